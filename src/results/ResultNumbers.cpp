@@ -101,8 +101,13 @@ void ShowSumsAddingUp(NumbersPanel& p, const PanelValues& values, int usual) {
             if (r.row == n) return &r;
         return static_cast<PanelRow*>(nullptr);
     };
+    // The decimals each grouped figure is shown at, for the hot water's tap peak below.
+    std::map<int, std::array<int, 3>> shownAt;
     auto show = [&](int n, std::size_t column, const std::string& text) {
         if (PanelRow* r = row(n)) (column == 0 ? r->day : column == 1 ? r->night : r->total) = text;
+        const auto dot = text.find_last_of(".,");
+        if (!shownAt.count(n)) shownAt[n].fill(-1);
+        shownAt[n][column] = dot == std::string::npos ? 0 : static_cast<int>(text.size() - dot - 1);
     };
     struct Total {
         int total;
@@ -184,7 +189,23 @@ void ShowSumsAddingUp(NumbersPanel& p, const PanelValues& values, int usual) {
             for (std::size_t k = 0; k < t.parts.size(); ++k) show(t.parts[k], i, cell(finest, shown[k]));
         }
     }
-    if (!p.energy) return;
+    if (!p.energy) {
+        // The hot water's tap peak stands in no sum; it is shown at the
+        // decimals of the supply's hot-water row, and where the two are one
+        // figure, as that row shows it: one quantity, one figure in the list.
+        const auto tap = shownAt.find(18);
+        if (tap == shownAt.end() || !has(2) || !has(18)) return;
+        PanelRow* supply = row(18);
+        for (std::size_t i = 0; i < 3; ++i) {
+            const int d = tap->second[i];
+            if (d < 0 || !supply) continue;
+            const double peak = values.at(2)[i], other = values.at(18)[i];
+            const std::string& same = i == 0 ? supply->day : i == 1 ? supply->night : supply->total;
+            const bool one = std::fabs(peak - other) <= 1e-4 * std::max(std::fabs(peak), 1e-9);
+            show(2, i, one ? same : cell(d, peak));
+        }
+        return;
+    }
     // The rows of no total: their day and night beside their whole day.
     for (const auto& [n, v] : values) {
         if (std::find(grouped.begin(), grouped.end(), n) != grouped.end() || !IsSum(v[2], {v[0], v[1]})) continue;
@@ -230,6 +251,9 @@ NumbersPanel FillNumbersPanel(const ResultatClass& y, const StoredResultSets& ba
         // The primary-energy rows are named by their use where the item has no name.
         if (r.name.empty() && row >= 16 && row <= 19) r.name = t.Strings(4346 + row - 16);
         if (r.name.empty() && row == 21) r.name = "BBR";
+        // The total heat's power holds the radiators and the coil, not the hot
+        // water's tap peak above it: named as the printout names it.
+        if (!p.energy && row == 3) r.name = t.Strings(20831);
         r.top = RowTop(p.layout, row);
         r.visible = RowVisible(p.content, row);
         const int energyUnit = v.UseEnergyCost != 0 ? 5 : v.StaplesPropESort;
@@ -255,6 +279,9 @@ NumbersPanel FillNumbersPanel(const ResultatClass& y, const StoredResultSets& ba
             r.day = GeneralText(bbr->Ene(1));
             r.night = FormatPattern(bbr->Ene(2), "0.0");
             r.total = FormatPattern(bbr->Ene(0), "0.0");
+        } else if (!p.energy && row == 37) {
+            // Neither a run nor a stored bar keeps no solar-radiation power: unset, as the printout and workbook show it.
+            r.day = r.night = r.total = "–";
         } else if (stored && ((row >= 16 && row <= 20) || row == 38)) {
             // A stored bar keeps no primary-energy or district-cooling figures of its own.
             r.day = r.night = r.total = "";

@@ -1052,18 +1052,19 @@ void ResultWindow::fillNumberRows() {
         if (!row) continue;
         const int top = Px(row->top);
         r.name->setText(Q(row->name));
-        r.name->setGeometry(4, top, 170, 18);
+        // Room for the longest row name ("Total värme utan varmvatten").
+        r.name->setGeometry(4, top, 184, 18);
         const std::string* texts[] = {&row->day, &row->night, &row->total};
         for (int c = 0; c < 3; ++c) {
             r.cells[c]->setText(Q(*texts[c]));
             // A little narrower than they were, to leave the row's help button room.
-            r.cells[c]->setGeometry(174 + 64 * c, top, 60, 18);
+            r.cells[c]->setGeometry(190 + 60 * c, top, 56, 18);
             r.cells[c]->setStyleSheet(r.row == 21 ? QStringLiteral("color: %1").arg(regulation.name()) : QString());
             r.cells[c]->setVisible(row->visible);
         }
         r.name->setVisible(row->visible);
         if (const auto h = rowHelp_.find(r.row); h != rowHelp_.end()) {
-            h->second->setGeometry(364, top + 1, 16, 16);
+            h->second->setGeometry(366, top + 1, 16, 16);
             h->second->setVisible(row->visible);
         }
     }

@@ -186,7 +186,8 @@ TEST(NumbersPanelOfARun, TheWindowsHeatProductionRowsAreInTheHeadingsUnitAndAddU
         int kind, site;
     } runs[] = {{"dwelling Östersund (sv)", "svenska.cod", KindDwelling, 5},
                 {"school Malmö", "english.cod", KindSchool, 0},
-                {"office Borlänge", "english.cod", KindOffice, 4}};
+                {"office Borlänge", "english.cod", KindOffice, 4},
+                {"standard Borlänge", "english.cod", KindStandard, 4}};
     for (const auto& run : runs) {
         SCOPED_TRACE(run.name);
         HeadlessOptions o = test::QuietOptions(run.site);
@@ -269,6 +270,41 @@ TEST(NumbersPanelOfARun, TheWindowsHeatProductionRowsAreInTheHeadingsUnitAndAddU
                     << line << "=> " << text(total.first, total.second) << " for " << whole;
                 return true;
             };
+            if (!energy) {
+                // The total heat's power leaves the hot water's tap peak out and
+                // says so, as the printout does; its energy below counts it.
+                const QLabel* total = w->findChild<QLabel*>(QStringLiteral("Desc_E_3"));
+                ASSERT_NE(total, nullptr);
+                EXPECT_EQ(total->text().toStdString(), texts.Strings(20831));
+                // Read whole, not cut at the label's edge.
+                EXPECT_LE(total->fontMetrics().horizontalAdvance(total->text()), total->contentsRect().width())
+                    << total->text().toStdString();
+                // A peak of the radiators and the coil together is no more than
+                // their own peaks added and no less than either: no tap water in it.
+                for (int period = 0; period <= 2; ++period) {
+                    const double rad = year.HeatRad()->MaxEff(period), coil = year.HeatBatt()->MaxEff(period);
+                    const double both = year.TotalHeat()->MaxEff(period);
+                    EXPECT_LE(both, rad + coil + 1e-3) << "period " << period;
+                    EXPECT_GE(both, std::max(rad, coil) - 1e-3) << "period " << period;
+                }
+                // No solar-radiation power in a run: unset, not 0.
+                for (int i = 0; i < 3; ++i) EXPECT_EQ(text(37, i), "–") << "column " << i;
+                // The tap peak at the decimals of the supply's hot-water row;
+                // one figure where the two are one quantity.
+                for (int i = 0; i < 3; ++i) {
+                    EXPECT_EQ(DigitsOf(text(2, i)).decimals, DigitsOf(text(18, i)).decimals)
+                        << text(2, i) << " beside " << text(18, i);
+                    const int period = i == 2 ? 0 : i + 1;
+                    const double peak = PowerInUnit(v.Units(), year.HotWater()->MaxEff(period), v.StaplesPropPSort);
+                    if (std::fabs(peak - value(18, i)) <= 1e-4 * std::fabs(peak)) {
+                        EXPECT_EQ(text(2, i), text(18, i));
+                    }
+                }
+            } else {
+                const QLabel* total = w->findChild<QLabel*>(QStringLiteral("Desc_E_3"));
+                ASSERT_NE(total, nullptr);
+                EXPECT_NE(total->text().toStdString(), texts.Strings(20831));
+            }
             int sums = 0;
             for (int i = 0; i < 3; ++i) sums += addsUp({{16, i}, {17, i}, {18, i}}, {19, i});
             EXPECT_GE(sums, energy ? 3 : 2);
