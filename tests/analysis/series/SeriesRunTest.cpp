@@ -200,19 +200,20 @@ TEST(SeriesWorkbook, AGroupShownBesideItsTotalAddsUpAsShown) {
         ExpectGroupsAddUpAsShown(value, format, k.what);
         // The stored figures stay as calculated where the group adds up at
         // some precision; where it adds up at none, each is the figure shown
-        // at four, its own rounding or a last digit toward its value, and
-        // the total its own rounding (1.0044 + 1.0045 + 1.0045 against
-        // 3.0133: one 1.0045 gives up its digit).
+        // at four, within a last digit of its value, and the total its own
+        // rounding (1.0044 + 1.0045 + 1.0045 against 3.0133: the two equal
+        // figures keep one figure, so the 1.0044 gives up its digit).
         const bool none = std::string(k.what).find("either") != std::string::npos;
         for (const auto& [row, v] : k.energies) {
             if (!none) {
                 EXPECT_NEAR(value[23 + row], v / 1000.0, 1e-6) << k.what;
             } else {
-                EXPECT_LT(std::fabs(value[23 + row] - v / 1000.0), 1e-4) << k.what << " row " << row;
+                EXPECT_LE(std::fabs(value[23 + row] - v / 1000.0), 1e-4 + 1e-6) << k.what << " row " << row;
             }
         }
         if (none) {
             EXPECT_DOUBLE_EQ(value[23 + k.total], 3.0133) << k.what;
+            EXPECT_EQ(value[23 + 1], value[23 + 2]) << k.what;
         }
         // Rows outside any group, and the powers' heat total that is no sum, keep two.
         EXPECT_EQ(format[23 + 4], "0.00") << k.what;
