@@ -190,20 +190,14 @@ void ShowSumsAddingUp(NumbersPanel& p, const PanelValues& values, int usual) {
         }
     }
     if (!p.energy) {
-        // The hot water's tap peak stands in no sum; it is shown at the
-        // decimals of the supply's hot-water row, and where the two are one
-        // figure, as that row shows it: one quantity, one figure in the list.
+        // The hot water's tap peak stands in no sum; it is its own rounding
+        // at the decimals of the supply's hot-water row, so that where the
+        // two are one figure the list shows it once, never a digit the
+        // supply's group moved.
         const auto tap = shownAt.find(18);
         if (tap == shownAt.end() || !has(2) || !has(18)) return;
-        PanelRow* supply = row(18);
-        for (std::size_t i = 0; i < 3; ++i) {
-            const int d = tap->second[i];
-            if (d < 0 || !supply) continue;
-            const double peak = values.at(2)[i], other = values.at(18)[i];
-            const std::string& same = i == 0 ? supply->day : i == 1 ? supply->night : supply->total;
-            const bool one = std::fabs(peak - other) <= 1e-4 * std::max(std::fabs(peak), 1e-9);
-            show(2, i, one ? same : cell(d, peak));
-        }
+        for (std::size_t i = 0; i < 3; ++i)
+            if (const int d = tap->second[i]; d >= 0) show(2, i, cell(d, values.at(2)[i]));
         return;
     }
     // The rows of no total: their day and night beside their whole day.
@@ -280,7 +274,7 @@ NumbersPanel FillNumbersPanel(const ResultatClass& y, const StoredResultSets& ba
             r.night = FormatPattern(bbr->Ene(2), "0.0");
             r.total = FormatPattern(bbr->Ene(0), "0.0");
         } else if (!p.energy && row == 37) {
-            // Neither a run nor a stored bar keeps no solar-radiation power: unset, as the printout and workbook show it.
+            // Neither a run nor a stored bar keeps a solar-radiation power: unset, as the printout and workbook show it.
             r.day = r.night = r.total = "–";
         } else if (stored && ((row >= 16 && row <= 20) || row == 38)) {
             // A stored bar keeps no primary-energy or district-cooling figures of its own.
