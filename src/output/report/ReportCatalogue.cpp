@@ -267,7 +267,6 @@ void Tell(const ReportSources& s, std::string m) {
     if (s.messages) s.messages->push_back(std::move(m));
 }
 
-
 // The decimals, at most `asked`, at which `value` shows no more than the
 // seven significant digits a single-precision value holds; below 0 the
 // figure ends in that many zeros. The catalogue's values are all held so
@@ -286,10 +285,11 @@ int SingleDecimals(double value, int asked) {
 // follow); never "-0".
 std::string DigitsText(long long digits, int decimals, char sign) {
     std::string t = std::to_string(digits < 0 ? -digits : digits);
-    if (decimals < 0 && digits != 0) t += std::string(static_cast<std::size_t>(-decimals), '0');
-    else if (decimals > 0) {
-        if (t.size() <= static_cast<std::size_t>(decimals)) t.insert(0, static_cast<std::size_t>(decimals) + 1 - t.size(), '0');
-        t.insert(t.size() - static_cast<std::size_t>(decimals), 1, sign);
+    const std::size_t places = static_cast<std::size_t>(decimals < 0 ? -decimals : decimals);
+    if (decimals < 0 && digits != 0) t += std::string(places, '0');
+    if (decimals > 0) {
+        if (t.size() <= places) t.insert(0, places + 1 - t.size(), '0');
+        t.insert(t.size() - places, 1, sign);
     }
     return digits < 0 ? "-" + t : t;
 }
@@ -299,7 +299,9 @@ std::string SingleFigure(double value, int asked, char sign) {
     if (!std::isfinite(value)) value = 0;
     if (std::fabs(value) >= 1e15) return FormatPattern(value, "0", sign, kSingleDigits);
     const int d = SingleDecimals(value, std::max(asked, 0));
-    return DigitsText(ShownLastDigits(value / std::pow(10.0, std::min(d, 0)), std::max(d, 0), kSingleDigits), d, sign);
+    // Below 0 decimals the figure is counted in tens (hundreds ...).
+    const double unit = std::pow(10.0, -std::min(d, 0));
+    return DigitsText(ShownLastDigits(value / unit, std::max(d, 0), kSingleDigits), d, sign);
 }
 
 }  // namespace
@@ -1149,17 +1151,16 @@ std::string DataContainer::AllVariablesText(const ReportSources& s) {
         const int asked = whole.d < 0 ? 0 : whole.d;
         int cap = SingleDecimals(*total, asked + 2);
         for (double v : values) cap = std::min(cap, SingleDecimals(v, asked + 2));
+        if (std::fabs(*total) >= 1e15) return std::nullopt;
         const int usual = std::min(asked, cap);
-        const int most = cap;
         // Below 0 decimals the figures are counted in tens (hundreds ...).
         const double unit = std::pow(10.0, -std::min(usual, 0));
         std::vector<double> scaled;
         for (double v : values) scaled.push_back(v / unit);
         const double scaledTotal = *total / unit;
-        const int from = std::max(usual, 0), to = std::max(most, 0);
+        const int from = std::max(usual, 0), to = std::max(cap, 0);
         std::vector<long long> digits;
         int decimals = from;
-        if (std::fabs(*total) >= 1e15) return std::nullopt;
         if (const std::optional<int> d =
                 DecimalsAddingUp({ShownSum{scaled, scaledTotal}}, from, to, kSingleDigits)) {
             decimals = *d;

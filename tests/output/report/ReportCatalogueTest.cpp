@@ -541,6 +541,7 @@ TEST(ReportCatalogue, AllVariablesPrintsEachFigureAtTheDigitsItsValueHolds) {
     y.BuildingHeat()->Ene(1, 6321.86035f);
     y.BuildingHeat()->Ene(2, 20600.03125f);
     f.p->building.Lv_MaxStoreEffekt = 1234567.9f;  // 1234567.875 as a float
+    f.p->building.Bv_VOLYM = 98765432;  // eight digits on a line of its own
     f.economy.PresentEconomy.Investment = 359878;
     f.economy.ReferenceEconomy.HeatPrice = 0.846f;  // 0.846 - 0.85: -0.004 kr/kWh
     DataContainer c;
@@ -562,6 +563,7 @@ TEST(ReportCatalogue, AllVariablesPrintsEachFigureAtTheDigitsItsValueHolds) {
         {"1017311021", "Total energy value(tot) = 16153130 Wh/Year"},
         {"1017301021", "Total energy value(/m2) = 26921.89 Wh/m²,Year"},
         {"0058510021", "värde = 1234568 "},
+        {"0055510021", "värde = 98765430 m³"},
         {"0116310021", "värde = 359878.0 kr"},
         {"0142310021", "värde = 0.00 kr/kWh"},
         {"0062510021", "värde = 0.01 W/m²·°C"},
