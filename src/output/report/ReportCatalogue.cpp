@@ -1,6 +1,7 @@
 #include "output/report/ReportCatalogue.h"
 
 #include "analysis/EconomiClass.h"
+#include "base/FormatPattern.h"
 #include "base/NumberFormats.h"
 #include "base/UnitTexts.h"
 #include "platform/AtomicFile.h"
@@ -101,11 +102,222 @@ double NumberOf(const std::string& t) {
     return std::strtod(v.c_str(), nullptr);
 }
 
+// The catalogue's names by their language texts, as a reader of the
+// language finds them in the report generator's list and in the
+// all-variables file alike.
+struct NameWord {
+    const char* builtIn;
+    int text;
+};
+constexpr NameWord kNameWords[] = {
+    {"Radiator Heat", 18366},
+    {"Supply air heat", 18367},
+    {"Domestic and service hot water", 818},
+    {"Total Heat", 18368},
+    {"Heat recovery", 18369},
+    {"chiller.Hydronic Cooling", 18370},
+    {"Air -chiller", 18371},
+    {"Light", 18372},
+    {"Equipments", 18373},
+    {"Fans", 18374},
+    {"Additional", 18375},
+    {"Total electricity", 18376},
+    {"Cooling , Hydronic", 18377},
+    {"Cooling battery", 18378},
+    {"Total cooling requirement", 18379},
+    {"Cooling recovery", 18380},
+    {"Net Heat requirement of the building", 18381},
+    {"Net Cooling requirement of the building", 18382},
+    {"Name", 18383},
+    {"Heat", 18384},
+    {"Destr.Cool", 18385},
+    {"Ciller", 18386},
+    {"Fan electrical", 18387},
+    {"Light electrical", 18388},
+    {"Aux electrical", 18389},
+    {"External electrical", 18390},
+    {"Other electrical (aux + External)", 18391},
+    {"Total electrical", 18376},
+    {"Cool", 18392},
+    {"Commission number", 18393},
+    {"Project", 18394},
+    {"Costumer", 18395},
+    {"Costumer reference", 18396},
+    {"Our reference", 18397},
+    {"Description", 18398},
+    {"Date", 18399},
+    {"Wall Facade Area", 18400},
+    {"Wall Facade Heavyness", 18401},
+    {"Wall Facade U-Value", 18402},
+    {"Window Window Area", 18403},
+    {"Window Solar factor", 18404},
+    {"Window U-Value", 18405},
+    {"Window Glassarea", 18406},
+    {"Port area", 18407},
+    {"Port U-value", 18408},
+    {"Max flow", 18409},
+    {"Hygien flow day time", 18410},
+    {"Hygien flow night time", 18411},
+    {"Min flow", 18412},
+    {"Area per floor", 18413},
+    {"Nr of Floors over ground", 18414},
+    {"Building total area", 18415},
+    {"Building volume", 18416},
+    {"Building leakage 1", 18417},
+    {"Building leakage 2", 18418},
+    {"Building indoor heavyness", 18419},
+    {"Roof area", 18420},
+    {"Heavyness of roof construction", 18421},
+    {"U-value of roof construction", 18422},
+    {"Roof window area", 18423},
+    {"Roof window glaspart", 18424},
+    {"Roof window solarfactor", 18425},
+    {"Roof window u-value", 18426},
+    {"Roof window shade", 18427},
+    {"Base area", 18428},
+    {"Base construction", 18429},
+    {"U-value of base construction", 18430},
+    {"Temp below base construction", 18431},
+    {"Night only low flow", 18432},
+    {"Supply air temp low", 18433},
+    {"Supply air temp high", 18434},
+    {"Min outdoor temp set point for flow temp control", 18435},
+    {"Max outdoor temp set point for flow temp control", 18436},
+    {"Heat recovery efficiency", 18437},
+    {"User flow seleted", 18438},
+    {"Flow break point Day", 18439},
+    {"Cool recovery function", 18440},
+    {"Fan function", 18441},
+    {"Frequency controled fan", 18442},
+    {"Fan operation nighttime", 18443},
+    {"Yearly average cooling factor", 18444},
+    {"Cooling machine present", 18445},
+    {"Forced night cool", 18446},
+    {"Forced night cool stop value", 18447},
+    {"Free Cooling Temp", 18448},
+    {"Break point", 18449},
+    {"Free Cooling present", 18450},
+    {"Detalj Fan set", 18451},
+    {"Detalj Fan nr", 18452},
+    {"Detalj Fan text", 18453},
+    {"Min indoor temp", 18454},
+    {"Setpoint indoor temp(cooling)", 18455},
+    {"Max indoor temp", 18456},
+    {"Type of system", 18457},
+    {"Energy price heat", 18458},
+    {"Real alteration Heat", 18459},
+    {"Cost Heat", 18460},
+    {"Energy price Electrical", 18461},
+    {"Real alteration Electrical", 18462},
+    {"Cost Electrical", 18463},
+    {"Energy price Cooling", 18464},
+    {"Real alteration Cooling", 18465},
+    {"Cost Cooling", 18466},
+    {"Other mantinence", 18467},
+    {"Real alteration Other mantinence", 18468},
+    {"Cost Other mantinence", 18469},
+    {"Interest rate", 18470},
+    {"Calculated economical lifetime", 18471},
+    {"Total operation cost", 18472},
+    {"Precent value of operation cost", 18473},
+    {"Investment", 18474},
+    {"Total precent value", 18475},
+    {"Differance in operation cost", 18476},
+    {"Precent value of Differance in operation cost", 18477},
+    {"Differance in Investment", 18478},
+    {"Payback time", 18479},
+    {"Differance in Heat Energy", 18480},
+    {"Differance in Heat Price", 18481},
+    {"Differance in Heat Alteration", 18482},
+    {"Differance in Heat Cost", 18483},
+    {"Differance in Heat NuValue", 18484},
+    {"Differance in Electrical Energy", 18485},
+    {"Differance in Electrical Price", 18486},
+    {"Differance in Electrical Alteration", 18487},
+    {"Differance in Electrical Cost", 18488},
+    {"Differance in Electrical NuValue", 18489},
+    {"Differance in Cooling Energy", 18490},
+    {"Differance in Cooling Price", 18491},
+    {"Differance in Cooling Alteration", 18492},
+    {"Differance in Cooling Cost", 18493},
+    {"Differance in Cooling NuValue", 18494},
+    {"Differance in Mantinence", 18495},
+    {"Differance in Mantinence Price", 18496},
+    {"Differance in Mantinence Alteration", 18497},
+    {"Differance in Mantinence Cost", 18498},
+    {"Differance in Mantinence NuValue", 18499},
+    {"Differance in Interest Rate", 15068},
+    {"Differance in LifeTime", 15069},
+    {"Light summer ", 15070},
+    {"Light winter ", 15071},
+    {"Person summer ", 15072},
+    {"Person winter ", 15073},
+    {"Person ", 15074},
+    {"Aux.elec. summer ", 15075},
+    {"Aux.elec. winter ", 15076},
+    {"Results", 1179},
+    {"Differance in OpCost", 18476},
+    {"Light ", 18372},
+    {"Aux.elec. ", 18389},
+    {"nterest rate", 18470},
+    {"Total Precent value", 18475},
+};
+
 void Tell(const ReportSources& s, std::string m) {
     if (s.messages) s.messages->push_back(std::move(m));
 }
 
+// The decimals, at most `asked`, at which `value` shows no more than the
+// seven significant digits a single-precision value holds; below 0 the
+// figure ends in that many zeros. The catalogue's values are all held so
+// (the result items, the input, the economy): a sum of them printed at two
+// decimals read 17999999.41 for 18000000.
+int SingleDecimals(double value, int asked) {
+    const double r = std::fabs(value);
+    if (!std::isfinite(r) || r < 1) return asked;
+    int e = static_cast<int>(std::floor(std::log10(r)));
+    // 9999999.6 is 10000000 at seven digits.
+    if (std::round(r / std::pow(10.0, e - (kSingleDigits - 1))) >= std::pow(10.0, kSingleDigits)) ++e;
+    return std::min(asked, kSingleDigits - 1 - e);
+}
+
+// A figure of `digits` last digits at `decimals` (below 0: that many zeros
+// follow); never "-0".
+std::string DigitsText(long long digits, int decimals, char sign) {
+    std::string t = std::to_string(digits < 0 ? -digits : digits);
+    const std::size_t places = static_cast<std::size_t>(decimals < 0 ? -decimals : decimals);
+    if (decimals < 0 && digits != 0) t += std::string(places, '0');
+    if (decimals > 0) {
+        if (t.size() <= places) t.insert(0, places + 1 - t.size(), '0');
+        t.insert(t.size() - places, 1, sign);
+    }
+    return digits < 0 ? "-" + t : t;
+}
+
+// A figure on its own: its seven significant digits, at most `asked` decimals.
+std::string SingleFigure(double value, int asked, char sign) {
+    if (!std::isfinite(value)) value = 0;
+    if (std::fabs(value) >= 1e15) return FormatPattern(value, "0", sign, kSingleDigits);
+    const int d = SingleDecimals(value, std::max(asked, 0));
+    // Below 0 decimals the figure is counted in tens (hundreds ...).
+    const double unit = std::pow(10.0, -std::min(d, 0));
+    return DigitsText(ShownLastDigits(value / unit, std::max(d, 0), kSingleDigits), d, sign);
+}
+
 }  // namespace
+
+std::string ReportVariableName(const std::string& builtIn, const Texts& texts) {
+    for (const NameWord& w : kNameWords)
+        if (builtIn == w.builtIn) return TextOrDefault(texts, w.text, builtIn);
+    // The reference case's variables are the present one's, marked.
+    static const std::string kReference = "Ref. ";
+    if (builtIn.rfind(kReference, 0) == 0) {
+        const std::string present = builtIn.substr(kReference.size());
+        for (const NameWord& w : kNameWords)
+            if (present == w.builtIn) return TextWith(texts, 15077, "Ref. %1", {TextOrDefault(texts, w.text, present)});
+    }
+    return builtIn;
+}
 
 int ProjectIdentityFieldOf(int n) {
     // variable:               1  2  3   4  5  6   7  8  9  10  11
@@ -889,22 +1101,9 @@ std::string DataContainer::AllVariablesText(const ReportSources& s) {
             if (builtIn == word) return tr(n, word);
         return builtIn;
     };
-    // The result items head their lines as the group of their day, night,
-    // maximum and whole; named as the window's variable list names them.
-    auto item = [&](int k) {
-        const std::string builtIn = Name(k);
-        if (entries_[static_cast<std::size_t>(k)].type[0] != 2) return builtIn;
-        static const std::pair<const char*, int> kWords[] = {
-            {"Radiator Heat", 18366}, {"Supply air heat", 18367}, {"Domestic and service hot water", 818},
-            {"Total Heat", 18368}, {"Heat recovery", 18369}, {"chiller.Hydronic Cooling", 18370},
-            {"Air -chiller", 18371}, {"Light", 18372}, {"Equipments", 18373}, {"Fans", 18374},
-            {"Additional", 18375}, {"Total electricity", 18376}, {"Cooling , Hydronic", 18377},
-            {"Cooling battery", 18378}, {"Total cooling requirement", 18379}, {"Cooling recovery", 18380},
-            {"Net Heat requirement of the building", 18381}, {"Net Cooling requirement of the building", 18382}};
-        for (const auto& [word, n] : kWords)
-            if (builtIn == word) return tr(n, word);
-        return builtIn;
-    };
+    // Every item is named in the language, as the report generator's list
+    // names it.
+    auto item = [&](int k) { return ReportVariableName(Name(k), s.texts); };
     // The time parts and facades by name, as the file's labels read them.
     auto part = [&](int p, int type) {
         const std::string builtIn = TimepartString(p, type, s.texts);
@@ -912,14 +1111,31 @@ std::string DataContainer::AllVariablesText(const ReportSources& s) {
         if (type == 4 && p >= 0 && p <= 5) return tr(12515 + p, builtIn.c_str());
         return builtIn;
     };
+    // A figure of the file: a number at the seven significant digits it
+    // holds (no more decimals than the code asks), with its unit; a text,
+    // a truth or a class as the catalogue words it.
+    auto shown = [&](int k, const ReportCode& code) -> std::string {
+        const Entry& e = At(k);
+        if (e.kind == 0 || k > 1500 || (k >= 201 && k <= 212) || e.sort == 101 || e.sort == 102 || e.sort == 103 ||
+            e.sort == 105)
+            return FormatedValue(k, code, s);
+        const std::optional<double> v = NumberValue(k, code, s);
+        if (!v) return FormatedValue(k, code, s);
+        const std::string t = SingleFigure(*v, code.d, s.decimalSign);
+        return code.u == 1 ? t + " " + FSort(k, code, s) : t;
+    };
     // A sum beside its parts (the day and the night making the whole, the
     // facades their sum): each figure its own rounding at the fewest decimals
     // from the usual up at which the parts add up as printed; where none do,
     // two more decimals, the total its own rounding and the parts nearest
-    // half a digit giving up or taking the lost one. Nothing where a figure
-    // is a text or the parts do not make up the total.
-    auto sumTexts = [&](int k, const std::vector<ReportCode>& parts,
-                        ReportCode whole) -> std::optional<std::vector<std::string>> {
+    // half a digit giving up or taking the lost one. No figure of the group
+    // shows more than the seven digits its largest holds: that caps the
+    // decimals (below 0 the group ends in zeros, parts and total at one
+    // last place). A part marked in `keep` is printed again on a line of
+    // its own (the maximum): it moves only where no other can. Nothing
+    // where a figure is a text or the parts do not make up the total.
+    auto sumTexts = [&](int k, const std::vector<ReportCode>& parts, ReportCode whole,
+                        const std::vector<bool>& keep) -> std::optional<std::vector<std::string>> {
         const int sort = At(k).sort;
         if (k > 1500 || (k >= 201 && k <= 212) || (sort >= 101 && sort <= 105)) return std::nullopt;
         std::vector<double> values;
@@ -932,22 +1148,36 @@ std::string DataContainer::AllVariablesText(const ReportSources& s) {
         }
         const std::optional<double> total = NumberValue(k, whole, s);
         if (!total || std::abs(added - *total) > 1e-9 * std::max(1.0, std::abs(*total))) return std::nullopt;
-        const int usual = whole.d < 0 ? 0 : whole.d;
-        std::vector<double> shown;
-        int decimals = usual;
-        if (const std::optional<int> d = DecimalsAddingUp({ShownSum{values, *total}}, usual, usual + 2)) {
+        const int asked = whole.d < 0 ? 0 : whole.d;
+        int cap = SingleDecimals(*total, asked + 2);
+        for (double v : values) cap = std::min(cap, SingleDecimals(v, asked + 2));
+        if (std::fabs(*total) >= 1e15) return std::nullopt;
+        const int usual = std::min(asked, cap);
+        // Below 0 decimals the figures are counted in tens (hundreds ...).
+        const double unit = std::pow(10.0, -std::min(usual, 0));
+        std::vector<double> scaled;
+        for (double v : values) scaled.push_back(v / unit);
+        const double scaledTotal = *total / unit;
+        const int from = std::max(usual, 0), to = std::max(cap, 0);
+        std::vector<long long> digits;
+        int decimals = from;
+        if (const std::optional<int> d =
+                DecimalsAddingUp({ShownSum{scaled, scaledTotal}}, from, to, kSingleDigits)) {
             decimals = *d;
-            for (double v : values) shown.push_back(static_cast<double>(ShownLastDigits(v, decimals)));
+            for (double v : scaled) digits.push_back(ShownLastDigits(v, decimals, kSingleDigits));
         } else {
-            decimals = usual + 2;
-            for (double v : ShownParts(values, *total, decimals)) shown.push_back(v * std::pow(10.0, decimals));
+            decimals = to;
+            for (double v : ShownParts(scaled, scaledTotal, decimals, keep, kSingleDigits)) {
+                if (!std::isfinite(v)) return std::nullopt;
+                digits.push_back(std::llround(v * std::pow(10.0, decimals)));
+            }
         }
-        shown.push_back(static_cast<double>(ShownLastDigits(*total, decimals)));
+        digits.push_back(ShownLastDigits(scaledTotal, decimals, kSingleDigits));
+        const int printed = usual < 0 ? usual : decimals;
         std::vector<std::string> texts;
-        for (std::size_t i = 0; i < shown.size(); ++i) {
-            if (!std::isfinite(shown[i])) return std::nullopt;
+        for (std::size_t i = 0; i < digits.size(); ++i) {
             const ReportCode code = i < parts.size() ? parts[i] : whole;
-            std::string t = Fixed(std::round(shown[i]) / std::pow(10.0, decimals), decimals, s.decimalSign);
+            std::string t = DigitsText(digits[i], printed, s.decimalSign);
             if (code.u == 1) t += " " + FSort(k, code, s);
             texts.push_back(std::move(t));
         }
@@ -972,12 +1202,12 @@ std::string DataContainer::AllVariablesText(const ReportSources& s) {
                 if (e.type[0] != i || e.type[1] != j) continue;
                 switch (e.kind) {
                     case 0: line(k, typeField, tr(12502, "text = ") + FormatedValue(k, c, s)); break;
-                    case 1: line(k, typeField, tr(12503, "värde = ") + FormatedValue(k, c, s)); break;
+                    case 1: line(k, typeField, tr(12503, "värde = ") + shown(k, c)); break;
                     case 2: {
                         c.b = 0;
-                        const std::string perM2 = FormatedValue(k, c, s);
+                        const std::string perM2 = shown(k, c);
                         c.b = 1;
-                        const std::string tot = FormatedValue(k, c, s);
+                        const std::string tot = shown(k, c);
                         // The line names the per-m² form; the later lines
                         // keep the total's digit, the last one set.
                         c.b = 0;
@@ -1000,17 +1230,22 @@ std::string DataContainer::AllVariablesText(const ReportSources& s) {
                             // The day's and the night's energy make the whole; a
                             // power's whole is the larger, no sum.
                             std::optional<std::vector<std::string>> sum;
+                            std::size_t larger = 1;
                             if (g.q == 1) {
                                 ReportCode day = c, night = c, whole = c;
                                 day.p = 0;
                                 night.p = 1;
                                 whole.p = 3;
-                                sum = sumTexts(k, {day, night}, whole);
+                                // The maximum is the larger part (the night where
+                                // they are equal), printed as that part is.
+                                const std::optional<double> d = NumberValue(k, day, s), n = NumberValue(k, night, s);
+                                larger = d && n && *d > *n ? 0 : 1;
+                                sum = sumTexts(k, {day, night}, whole, {larger == 0, larger == 1});
                             }
                             for (int p = 0; p <= 3; ++p) {
                                 c.p = p;
-                                const std::string value = sum && p != 2 ? (*sum)[p == 3 ? 2 : static_cast<std::size_t>(p)]
-                                                                        : FormatedValue(k, c, s);
+                                const std::size_t at = p == 3 ? 2 : p == 2 ? larger : static_cast<std::size_t>(p);
+                                const std::string value = sum ? (*sum)[at] : shown(k, c);
                                 line(k, typeField, part(p, 3) + g.label + value);
                             }
                         }
@@ -1025,11 +1260,11 @@ std::string DataContainer::AllVariablesText(const ReportSources& s) {
                         }
                         ReportCode whole = c;
                         whole.p = 4;
-                        const std::optional<std::vector<std::string>> sum = sumTexts(k, facades, whole);
+                        const std::optional<std::vector<std::string>> sum = sumTexts(k, facades, whole, {});
                         for (int p = 0; p <= 5; ++p) {
                             c.p = p;
                             const std::string value =
-                                sum && p <= 4 ? (*sum)[static_cast<std::size_t>(p)] : FormatedValue(k, c, s);
+                                sum && p <= 4 ? (*sum)[static_cast<std::size_t>(p)] : shown(k, c);
                             line(k, typeField, part(p, 4) + tr(12510, " value = ") + value);
                         }
                         break;

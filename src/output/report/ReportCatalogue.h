@@ -30,6 +30,12 @@ struct StoredResultSets;
 // date.
 int ProjectIdentityFieldOf(int n);
 
+// A variable's catalogue name (`Name`) in the language of `texts`, as the
+// report generator's list and the all-variables file show it; a reference
+// case's "Ref. " name is the present one's, marked. The catalogue's own name
+// where the language has none.
+std::string ReportVariableName(const std::string& builtIn, const Texts& texts);
+
 // Where the values come from at the moment of the call. A missing source
 // gives the catalogue's empty value (0, or an empty text).
 struct ReportSources {

@@ -5,6 +5,7 @@
 #include "StoredPng.h"
 #include "TempDir.h"
 
+#include "output/report/ReportCatalogue.h"
 #include "output/report/ReportDefinition.h"
 #include "platform/AtomicFile.h"
 #include "platform/DocxDocument.h"
@@ -17,6 +18,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -150,7 +153,7 @@ TEST_F(Kd7calcReport, TheAllVariablesFileAndAReportAgreeWithTheRunsFigures) {
         // identity fields are empty, so no field's label prints as its value.
         const std::string head = doc.Paragraphs("word/header1.xml").at(0);
         EXPECT_EQ(head, "|||");
-        EXPECT_NE(all.find("\tCommission number\ttext = " + head.substr(0, head.find('|')) + " "), std::string::npos);
+        EXPECT_NE(all.find("\tAssignment number\ttext = " + head.substr(0, head.find('|')) + " "), std::string::npos);
     }
 }
 
@@ -389,6 +392,24 @@ std::vector<PrintedFigure> PrintedFigures(const std::string& all) {
     return figures;
 }
 
+// The significant digits a printed figure claims: every digit from the first
+// that is not 0, trailing zeros of a whole number not counted.
+int SignificantDigits(const PrintedFigure& f) {
+    std::string t = std::to_string(f.digits < 0 ? -f.digits : f.digits);
+    if (t == "0") return 0;
+    if (f.decimals == 0)
+        while (t.size() > 1 && t.back() == '0') t.pop_back();
+    return static_cast<int>(t.size());
+}
+
+// The decimals, 0 to 2, at which a figure shows no more than the seven
+// significant digits a single-precision value holds.
+int HeldDecimals(const PrintedFigure& f) {
+    const double v = std::fabs(static_cast<double>(f.digits)) / std::pow(10.0, f.decimals);
+    const int whole = v < 1 ? 1 : static_cast<int>(std::floor(std::log10(v))) + 1;
+    return std::max(0, std::min(2, 7 - whole));
+}
+
 }  // namespace
 
 // The day's and the night's energy beside the whole, and the four facades
@@ -415,7 +436,7 @@ TEST_F(Kd7calcReport, TheAllVariablesSumsAddUpAsPrintedInEitherLanguage) {
                     if (f.variable == variable && f.p == p && f.b == b && f.q == q) return &f;
                 return nullptr;
             };
-            int groups = 0, finer = 0;
+            int groups = 0;
             for (const PrintedFigure& whole : figures) {
                 if (whole.q != '1' || whole.p != '3') continue;
                 const PrintedFigure* day = find(whole.variable, '0', whole.b, '1');
@@ -426,31 +447,43 @@ TEST_F(Kd7calcReport, TheAllVariablesSumsAddUpAsPrintedInEitherLanguage) {
                 ++groups;
                 EXPECT_EQ(day->decimals, whole.decimals);
                 EXPECT_EQ(night->decimals, whole.decimals);
-                EXPECT_GE(whole.decimals, 2);
+                // Two decimals, or fewer where the seven digits the value
+                // holds end before them (a building's energies in Wh), two
+                // more where the parts need them, never beyond the seven.
+                EXPECT_GE(whole.decimals, HeldDecimals(whole));
                 EXPECT_LE(whole.decimals, 4);
-                finer += whole.decimals > 2;
+                EXPECT_LE(SignificantDigits(whole), 7) << whole.digits;
                 EXPECT_EQ(day->digits + night->digits, whole.digits);
                 // The larger part is the maximum, printed on its own at two
                 // decimals: the part lies within one last digit of it.
                 const PrintedFigure& larger = day->digits >= night->digits ? *day : *night;
                 const double scale = std::pow(10.0, larger.decimals);
-                EXPECT_LE(std::fabs(larger.digits / scale - max->digits / 100.0), 0.005 + 1.0 / scale);
+                const double maxScale = std::pow(10.0, max->decimals);
+                EXPECT_LE(std::fabs(larger.digits / scale - max->digits / maxScale), 0.5 / maxScale + 1.0 / scale);
             }
             EXPECT_GT(groups, 40);
-            if (std::string(pr.set) == "school") {
-                EXPECT_GT(finer, 0) << "the review's sums need a finer figure";
-            }
-            // The review's case: the school's persons, per m² and for the building.
+            // The review's case: the school's persons, per m² and for the
+            // building. A finer figure would need an eighth digit at three
+            // decimals (16423.973 Wh/m²), beyond what the value holds, so the
+            // group falls back.
             if (std::string(pr.set) == "school") {
                 const PrintedFigure* perM2 = find(83, '3', '0', '1');
                 const PrintedFigure* building = find(83, '3', '1', '1');
                 ASSERT_TRUE(perM2 && building);
                 EXPECT_EQ(std::llround(perM2->digits / std::pow(10.0, perM2->decimals - 2)), 1642397);
-                EXPECT_EQ(std::llround(building->digits / std::pow(10.0, building->decimals - 2)), 985438359);
+                // 16423.973 Wh/m² × 600 m² = 9854383.8 Wh: seven digits, 9854384.
+                EXPECT_EQ(building->decimals, 0);
+                EXPECT_EQ(building->digits, 9854384);
                 const PrintedFigure* day = find(83, '0', '0', '1');
                 const PrintedFigure* night = find(83, '1', '0', '1');
                 ASSERT_TRUE(day && night);
                 EXPECT_EQ(day->digits + night->digits, perM2->digits);
+                // At two decimals 14171.51 + 2252.47 miss 16423.97 by a digit:
+                // the day, printed again as the maximum, keeps its own
+                // rounding; the night (2252.467) gives up the digit.
+                EXPECT_EQ(perM2->decimals, 2);
+                EXPECT_EQ(day->digits, 1417151);
+                EXPECT_EQ(night->digits, 225246);
             }
             // The facades' areas beside their sum (a U-value's or a solar
             // factor's "sum" is no sum of the four).
@@ -474,4 +507,121 @@ TEST_F(Kd7calcReport, TheAllVariablesSumsAddUpAsPrintedInEitherLanguage) {
                                         "\tResultat\tFläktar\t", "\tResultat\tTotal el\t", "\tIndata\tInternvärme\t"})
                 EXPECT_EQ(all.find(swedish) != std::string::npos, sv) << swedish;
         }
+}
+
+namespace {
+
+// The item lines of an all-variables file: each line's reference and its
+// item name (the field before the first value part).
+struct ItemLine {
+    std::string reference, name;
+};
+std::vector<ItemLine> ItemLines(const std::string& all) {
+    std::vector<ItemLine> items;
+    std::istringstream in(all);
+    for (std::string l; std::getline(in, l);) {
+        if (l.rfind("KD7¤¤", 0) != 0) continue;
+        std::vector<std::string> fields;
+        std::istringstream f(l);
+        for (std::string field; std::getline(f, field, '\t');) fields.push_back(field);
+        for (std::size_t i = 1; i < fields.size(); ++i)
+            if (fields[i].find(" = ") != std::string::npos) {
+                items.push_back({fields[0], fields[i - 1]});
+                break;
+            }
+    }
+    return items;
+}
+
+}  // namespace
+
+// The all-variables file of the review's projects in both languages: every
+// item is named in the session's language (no item of the Swedish file bears
+// an English name, the catalogue's own or the English file's, and no item of
+// the English file a Swedish one: "Energy price heat" stood in the Swedish
+// file), and every figure shows no more than the seven significant digits
+// its single-precision value holds: the dwelling's hot water, 30 kWh/m² on
+// 600 m², is 18000000 Wh (it printed 17999999.41), within half its last place
+// of the JSON's figure times the area, and still the sum of its day and night
+// as printed.
+TEST_F(Kd7calcReport, TheAllVariablesFileNamesEveryItemInItsLanguageAtTheDigitsItHolds) {
+    const struct {
+        const char* set;
+        const char* site;
+        const char* edition;
+    } projects[] = {{"dwelling", "Växjö", "24"}, {"office", "Göteborg", "33"}};
+    // Names both languages spell alike: the further identity fields.
+    const std::set<std::string> neutral = {"ID1", "ID2", "ID3", "ID4"};
+    std::set<std::string> builtIn;
+    const kd7::DataContainer catalogue;
+    for (int k = 1; k < kd7::DataContainer::kLast; ++k)
+        if (!catalogue.Name(k).empty()) builtIn.insert(catalogue.Name(k));
+    const std::regex negativeZero(R"( = -0(\.0*)?( |$))");
+    for (const auto& pr : projects) {
+        SCOPED_TRACE(pr.set);
+        ASSERT_EQ(Run(std::string("--new ") + pr.set + " --site " + pr.site + " --edition " + pr.edition +
+                      " --save p.kd7"),
+                  0)
+            << err;
+        ASSERT_EQ(Run("--json p.kd7 --language en --all-variables en.txt"), 0) << err;
+        const std::string json = out;
+        ASSERT_EQ(Run("--language sv p.kd7 --all-variables sv.txt"), 0) << err;
+        const std::string en = Read(tmp / "en.txt"), sv = Read(tmp / "sv.txt");
+        const std::vector<ItemLine> enItems = ItemLines(en), svItems = ItemLines(sv);
+        ASSERT_GT(enItems.size(), 2000u);
+        ASSERT_EQ(enItems.size(), svItems.size());
+        std::set<std::string> english = builtIn, swedish;
+        for (const ItemLine& i : enItems) english.insert(i.name);
+        for (const ItemLine& i : svItems) swedish.insert(i.name);
+        for (std::size_t i = 0; i < enItems.size(); ++i) {
+            const std::string& e = enItems[i].name;
+            const std::string& s = svItems[i].name;
+            ASSERT_EQ(enItems[i].reference, svItems[i].reference);
+            if (neutral.count(e) && e == s) continue;
+            EXPECT_EQ(english.count(s), 0u) << enItems[i].reference << " sv: " << s;
+            EXPECT_EQ(swedish.count(e), 0u) << enItems[i].reference << " en: " << e;
+            EXPECT_EQ(e.find_first_of("\xC3"), std::string::npos) << "a Swedish letter in " << e;
+        }
+        for (const std::string* all : {&en, &sv}) {
+            const std::vector<PrintedFigure> figures = PrintedFigures(*all);
+            ASSERT_GT(figures.size(), 500u);
+            for (const PrintedFigure& f : figures) {
+                EXPECT_LE(SignificantDigits(f), 7) << f.variable << " " << f.p << f.b << f.q << ": " << f.digits;
+                EXPECT_LE(f.decimals, 4) << f.variable;
+            }
+            EXPECT_FALSE(std::regex_search(*all, negativeZero));
+            auto find = [&](int variable, char p, char b, char q) -> const PrintedFigure* {
+                for (const PrintedFigure& f : figures)
+                    if (f.variable == variable && f.p == p && f.b == b && f.q == q) return &f;
+                return nullptr;
+            };
+            // Every day and night beside its whole adds up as printed.
+            for (const PrintedFigure& whole : figures) {
+                if (whole.q != '1' || whole.p != '3' || (whole.variable >= 100 && whole.variable < 400)) continue;
+                const PrintedFigure* day = find(whole.variable, '0', whole.b, '1');
+                const PrintedFigure* night = find(whole.variable, '1', whole.b, '1');
+                if (!day || !night) continue;
+                EXPECT_EQ(day->decimals, whole.decimals) << whole.variable;
+                EXPECT_EQ(day->digits + night->digits, whole.digits) << whole.variable;
+            }
+            if (std::string(pr.set) != "dwelling") continue;
+            const PrintedFigure* area = find(52, '5', '1', '0');
+            const PrintedFigure* hotWater = find(1003, '3', '1', '1');
+            const PrintedFigure* perM2 = find(1003, '3', '0', '1');
+            ASSERT_TRUE(area && hotWater && perM2);
+            EXPECT_EQ(area->digits, 60000);  // 600.00 m²
+            EXPECT_EQ(perM2->digits, 3000000);  // 30000.00 Wh/m²
+            EXPECT_EQ(hotWater->decimals, 0);
+            EXPECT_EQ(hotWater->digits, 18000000);
+            const double fromJson = JsonFigure(json, "energy", "hot_water") * 1000.0 * 600.0;
+            EXPECT_LE(std::fabs(hotWater->digits - fromJson), 5.0) << fromJson;
+        }
+        // The hot water's line itself, unit and all.
+        const std::string enLine = "KD7¤¤1003311021\tResults\tDomestic hot water\tTotal energy value(tot) = ";
+        const std::string svLine = "KD7¤¤1003311021\tResultat\tTappvarmvatten\tTotalt energivärde(tot) = ";
+        if (std::string(pr.set) == "dwelling") {
+            EXPECT_NE(en.find(enLine + "18000000 Wh/year\n"), std::string::npos);
+            EXPECT_NE(sv.find(svLine + "18000000 Wh/år\n"), std::string::npos);
+        }
+    }
 }

@@ -367,8 +367,9 @@ TEST(ReportCatalogue, AllVariablesListsEveryTypeWithItsValueForms) {
                            "Day power value(tot) = ", "Night power value(tot) = ", "Max power value(tot) = ",
                            "Total power value(tot) = "};
     for (std::size_t i = 0; i < 16; ++i) EXPECT_NE(radiator[i].find(order[i]), std::string::npos) << radiator[i];
-    // 12345.5 + 2345.5 Wh/m² for 600 m²: 8814600.00 Wh.
-    EXPECT_EQ(radiator[7], "KD7¤¤1001311021\tResults\tRadiator Heat\tTotal energy value(tot) = 8814600.00 Wh/Year");
+    // 12345.5 + 2345.5 Wh/m² for 600 m²: 8814600 Wh, the seven digits a
+    // single-precision result holds (no ".00" beyond them).
+    EXPECT_EQ(radiator[7], "KD7¤¤1001311021\tResults\tRadiator Heat\tTotal energy value(tot) = 8814600 Wh/Year");
     // p, b and q keep the values of the last line that set them.
     bool economy = false, staple = false, flow = false;
     for (const auto& l : lines) {
@@ -416,25 +417,29 @@ TEST(ReportCatalogue, AllVariablesGivesTheEconomysFiguresInTheirUnits) {
         const std::string value = *language ? "värde = " : "värde = ";
         DataContainer c;
         const std::string text = c.AllVariablesText(f.src);
+        // Each item by its name in the language (the built-in catalogue's
+        // own where none is given).
         struct Case {
             const char* reference;
             const char* name;
+            const char* swedish;
             const char* shown;
         };
         const Case cases[] = {
-            {"0102310021", "Cost Heat", "53172.00 kr"},
-            {"0105310021", "Cost Electrical", "29015.00 kr"},
-            {"0109310021", "Other mantinence", "1200.00 kr"},
-            {"0132310021", "Ref. Other mantinence", "800.00 kr"},
-            {"0141310021", "Differance in Heat Energy", "-55.97 MWh/"},
-            {"0144310021", "Differance in Heat Cost", "-53172.00 kr"},
-            {"0146310021", "Differance in Electrical Energy", "-58.03 MWh/"},
-            {"0151310021", "Differance in Cooling Energy", "0.00 MWh/"},
-            {"0156310021", "Differance in Mantinence", "-400.00 kr"},
-            {"0164310021", "Differance in OpCost", "-83387.00 kr"},
+            {"0102310021", "Cost Heat", "Kostnad värme", "53172.00 kr"},
+            {"0105310021", "Cost Electrical", "Kostnad el", "29015.00 kr"},
+            {"0109310021", "Other mantinence", "Övrigt underhåll", "1200.00 kr"},
+            {"0132310021", "Ref. Other mantinence", "Referens: Övrigt underhåll", "800.00 kr"},
+            {"0141310021", "Differance in Heat Energy", "Skillnad i energi, värme", "-55.97 MWh/"},
+            {"0144310021", "Differance in Heat Cost", "Skillnad i kostnad, värme", "-53172.00 kr"},
+            {"0146310021", "Differance in Electrical Energy", "Skillnad i energi, el", "-58.03 MWh/"},
+            {"0151310021", "Differance in Cooling Energy", "Skillnad i energi, kyla", "0.00 MWh/"},
+            {"0156310021", "Differance in Mantinence", "Skillnad i underhåll", "-400.00 kr"},
+            {"0164310021", "Differance in OpCost", "Skillnad i driftkostnad", "-83387.00 kr"},
         };
         for (const Case& k : cases) {
-            const std::string head = std::string("KD7¤¤") + k.reference + "\t" + group + "\t" + k.name + "\t";
+            const std::string head =
+                std::string("KD7¤¤") + k.reference + "\t" + group + "\t" + (*language ? k.swedish : k.name) + "\t";
             const std::size_t at = text.find("\n" + head);
             ASSERT_NE(at, std::string::npos) << head;
             const std::string line = text.substr(at + 1, text.find('\n', at + 1) - at - 1);
@@ -444,7 +449,9 @@ TEST(ReportCatalogue, AllVariablesGivesTheEconomysFiguresInTheirUnits) {
             EXPECT_EQ(line.find("/m²"), std::string::npos) << line;
         }
         // The year word of the language follows the energy's unit.
-        EXPECT_NE(text.find("Differance in Heat Energy\t" + value + "-55.97 MWh/" + f.src.yearWord), std::string::npos)
+        EXPECT_NE(text.find(std::string(*language ? "Skillnad i energi, värme" : "Differance in Heat Energy") + "\t" +
+                            value + "-55.97 MWh/" + f.src.yearWord),
+                  std::string::npos)
             << f.src.yearWord;
     }
 }
@@ -503,16 +510,73 @@ TEST(ReportCatalogue, AllVariablesNamesItsGroupsInTheLanguage) {
         {"\nEkonomi\n", true},
         {"\nFunktioner\n", true},
         {"\nStapeldiagramdata\n", true},
-        {"\tIndata\tInternvärme\tLight \t", true},
+        {"\tIndata\tInternvärme\tBelysning\t", true},
         {"\tIndata\tKlimatstyrning\t", true},
         {"\tIndata\tUtformning\t", true},
-        {"\tStapeldiagramdata\tStapel nr 3\tName\t", true},
+        {"\tStapeldiagramdata\tStapel nr 3\tNamn\t", true},
         {"Internal heat", false},
         {"Climate control", false},
         {"Multi Staplesdata", false},
         {"Staple nr", false},
     };
     for (const Case& k : cases) EXPECT_EQ(text.find(k.part) != std::string::npos, k.present) << k.part;
+}
+
+// Every figure of the all-variables file shows the digits its value holds:
+// the catalogue's values are single precision, about seven significant
+// digits, so a building's figure of eight digits ends in a zero where it
+// printed float noise at two decimals (the dwelling's hot water read
+// "17999999.41 Wh/year" for 30 kWh/m² × 600 m²). A day and a night beside
+// their whole still add up as printed, at one last place, the whole its own
+// rounding; no figure reads "-0".
+TEST(ReportCatalogue, AllVariablesPrintsEachFigureAtTheDigitsItsValueHolds) {
+    Project f;
+    ResultatClass& y = f.p->results.YearResultSet;
+    // 7500600 / 600 and 10499400 / 600 Wh/m² as a float holds them.
+    y.HotWater()->Ene(1, 12500.999f);
+    y.HotWater()->Ene(2, 17499.0f);
+    // (6321.86035 + 20600.03125) × 600 = 16153134.96 Wh: at tens the parts'
+    // own roundings 3793120 + 12360020 miss the whole's 16153130 by one ten;
+    // the day (379311.62 tens, nearer half a ten) gives it up.
+    y.BuildingHeat()->Ene(1, 6321.86035f);
+    y.BuildingHeat()->Ene(2, 20600.03125f);
+    f.p->building.Lv_MaxStoreEffekt = 1234567.9f;  // 1234567.875 as a float
+    f.p->building.Bv_VOLYM = 98765432;  // eight digits on a line of its own
+    f.economy.PresentEconomy.Investment = 359878;
+    f.economy.ReferenceEconomy.HeatPrice = 0.846f;  // 0.846 - 0.85: -0.004 kr/kWh
+    DataContainer c;
+    const std::string text = c.AllVariablesText(f.src);
+    struct Case {
+        const char* reference;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"1003011021", "Day energy value(tot) = 7500600 Wh/Year"},
+        {"1003111021", "Night energy value(tot) = 10499400 Wh/Year"},
+        {"1003211021", "Max energy value(tot) = 10499400 Wh/Year"},
+        {"1003311021", "Total energy value(tot) = 18000000 Wh/Year"},
+        {"1003001021", "Day energy value(/m2) = 12501.00 Wh/m²,Year"},
+        {"1003301021", "Total energy value(/m2) = 30000.00 Wh/m²,Year"},
+        {"1017011021", "Day energy value(tot) = 3793110 Wh/Year"},
+        {"1017111021", "Night energy value(tot) = 12360020 Wh/Year"},
+        {"1017211021", "Max energy value(tot) = 12360020 Wh/Year"},
+        {"1017311021", "Total energy value(tot) = 16153130 Wh/Year"},
+        {"1017301021", "Total energy value(/m2) = 26921.89 Wh/m²,Year"},
+        {"0058510021", "värde = 1234568 "},
+        {"0055510021", "värde = 98765430 m³"},
+        {"0116310021", "värde = 359878.0 kr"},
+        {"0142310021", "värde = 0.00 kr/kWh"},
+        {"0062510021", "värde = 0.01 W/m²·°C"},
+        {"0073510021", "värde = -1.23 °C"},
+    };
+    for (const Case& k : cases) {
+        const std::string head = std::string("\nKD7¤¤") + k.reference + "\t";
+        const std::size_t at = text.find(head);
+        ASSERT_NE(at, std::string::npos) << head;
+        const std::string line = text.substr(at + 1, text.find('\n', at + 1) - at - 1);
+        EXPECT_EQ(line.substr(line.rfind('\t') + 1), k.shown) << line;
+    }
+    EXPECT_TRUE(f.messages.empty());
 }
 
 // A stored result set that was never stored (a new project names all twelve
