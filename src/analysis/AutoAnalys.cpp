@@ -245,11 +245,17 @@ struct Run {
         int chosen = 0;
         StepRow best;
         float bestLön = kStartBest, bestSpar = kStartBest, bestEpk = kStartBest, bestESpar = kStartBest,
-              bestRate = kStartBest;
+              bestRate = kStartBest, bestRepaid = kStartBest;
     };
+    static float RepaidShare(const StepRow& row) { return row.Lönsamhet * row.Brukstid; }
     void Offer(Choice& ch, int k, const StepRow& row) const {
         bool better = false;
-        if (a.ValKod == 2) better = row.IntRänta > ch.bestRate;
+        // Steps without a positive rate all have the rate 0: of those, the
+        // one nearest to repaying (the largest share of its investment its
+        // savings give back over its life) comes first.
+        if (a.ValKod == 2)
+            better = row.IntRänta != ch.bestRate || row.IntRänta > 0 ? row.IntRänta > ch.bestRate
+                                                                     : RepaidShare(row) > ch.bestRepaid;
         else if (a.ValKod == 1)
             better = row.Lönsamhet == ch.bestLön ? row.Besparing[0] > ch.bestSpar : row.Lönsamhet > ch.bestLön;
         else
@@ -264,6 +270,7 @@ struct Run {
             ch.bestEpk = row.EnergiPerKrona;
             ch.bestESpar = row.EnergiBesparing[0];
             ch.bestRate = row.IntRänta;
+            ch.bestRepaid = RepaidShare(row);
         }
     }
 
@@ -271,7 +278,7 @@ struct Run {
     // saving it falls back on (a figure that is no number ranks last).
     std::pair<float, float> RankKey(const StepRow& row) const {
         auto key = [](float v) { return std::isnan(v) ? -std::numeric_limits<float>::infinity() : v; };
-        if (a.ValKod == 2) return {key(row.IntRänta), 0.0f};
+        if (a.ValKod == 2) return {key(row.IntRänta), row.IntRänta > 0 ? 0.0f : key(RepaidShare(row))};
         if (a.ValKod == 1) return {key(row.Lönsamhet), key(row.Besparing[0])};
         return {key(row.EnergiPerKrona), key(row.EnergiBesparing[0])};
     }

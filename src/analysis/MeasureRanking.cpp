@@ -5,18 +5,42 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace kd7 {
 
 namespace {
 
-// Relative tolerance of both rate searches on the annuity factor.
-constexpr float kRateTolerance = 0.0005f;
+// The rates are printed to 0.01 %: every search settles the rate itself
+// (as a fraction) far below that, not the factor it solves for, whose
+// tolerance leaves the rate several printed digits off where the factor is
+// steep in the rate.
+constexpr double kRateSettled = 1e-8;
+constexpr int kMostHalvings = 200;
 
-float Annuity(float r, float n) {
-    const float a = 1 - std::pow(1 + r, -n);
-    return std::fabs(a) > 1e-10f ? r / a : a;
+// r / (1 − (1 + r)^−n), the yearly repayment of 1 over n years at rate r.
+double Annuity(double r, double n) { return r / (1 - std::pow(1 + r, -n)); }
+
+// The package's present value per krona of yearly saving at rate r.
+double PackageFactor(double r, const std::vector<PackageStep>& steps, double S) {
+    double sum = 0;
+    for (const PackageStep& s : steps) {
+        const double n = s.Brukstid;
+        const double f = std::fabs(r) < 1e-12 ? n : (1 - std::pow(1 + r, -n)) / r;
+        sum += f * static_cast<double>(s.Besparing);
+    }
+    return sum / S;
+}
+
+// Halving of [lo, hi] until the rate is settled; `above`(r) tells that the
+// root lies below r. Every loop ends: the bracket halves a bounded number
+// of times.
+template <class Above>
+double Halve(double lo, double hi, Above above) {
+    for (int k = 0; k < kMostHalvings && hi - lo > kRateSettled; ++k) {
+        const double r = (lo + hi) / 2;
+        (above(r) ? hi : lo) = r;
+    }
+    return (lo + hi) / 2;
 }
 
 }  // namespace
@@ -24,15 +48,15 @@ float Annuity(float r, float n) {
 float GetRent(float F, float n) {
     // No life, no rate (the annuity of 0 years has no value to search).
     if (!(F > 0.005f) || !(n > 0)) return 0;
-    if (F == 1.0f) return 100;
-    float r = 20, d = 10;
-    for (int k = 1; k <= 101; ++k) {
-        const float a = Annuity(r, n);
-        if (std::fabs(a - F) < kRateTolerance * F) break;
-        r = a > F ? r - d : r + d;
-        d /= 2;
-    }
-    return r * 100;
+    const double f = F, years = n;
+    // The annuity rises with the rate from 1/n at 0; a profitability at or
+    // below 1/n never repays the investment: no positive rate.
+    if (!(f * years > 1)) return 0;
+    // The annuity exceeds the rate itself, so the rate lies below F. The
+    // bracket has no fixed top, so a profitability above 40 gets its own
+    // rate, not the top of a fixed range; a profitability of exactly 1 gets
+    // its rate (96.9 % over 5 years), not a round 100.
+    return static_cast<float>(100 * Halve(0, f, [&](double r) { return Annuity(r, years) > f; }));
 }
 
 float CalculateFactor_TV(float r, float n) {
@@ -51,7 +75,7 @@ float CalculateFactorHole_TV(float r, const std::vector<PackageStep>& steps) {
 }
 
 float CalculateRent_Acc_TV(const std::vector<PackageStep>& steps) {
-    float S = 0, SN = 0, Q = 0;
+    float S = 0, SN = 0;
     double C = 0;
     for (const PackageStep& s : steps) {
         // A step without a life has no rate (its sums would divide by zero).
@@ -59,47 +83,26 @@ float CalculateRent_Acc_TV(const std::vector<PackageStep>& steps) {
         S += s.Besparing;
         C += s.kostnad;
         SN += s.Besparing * s.Brukstid;
-        Q += (s.kostnad / s.Brukstid) * s.Besparing / s.Brukstid;
     }
     if (!(S > 0)) return kNoRate;
     const float N = SN / S, P = static_cast<float>(C / S);
     if (std::fabs(N) < 1e-22f || N < 0.001f) return kNoRate;
     if (std::fabs(P) < 0.001f) return kNoInvestment;
-    if (Q == 1.0f) return 0;
-    auto factor = [&](float r) { return CalculateFactorHole_TV(r, steps) / S; };
-    const float F0 = factor(-1e-6f);
-    if (P > F0) {
+    // The factor falls as the rate rises (each step's present value does).
+    const double s = S, p = P;
+    auto above = [&](double r) { return PackageFactor(r, steps, s) < p; };
+    if (P > PackageFactor(-1e-6, steps, s)) {
         // Does not repay: the factor grows as the rate falls towards -100 %.
-        float lo = -0.9999f, hi = -1e-6f;
-        if (factor(lo) < P) return kNoRate;
-        float r = hi;
-        for (int j = 0; j < 100; ++j) {
-            r = (lo + hi) / 2;
-            const float F = factor(r);
-            if (std::fabs(F - P) / P <= kRateTolerance) break;
-            if (F < P) hi = r;
-            else lo = r;
-        }
-        return r * 100;
+        const double lo = -0.9999, hi = -1e-6;
+        if (PackageFactor(lo, steps, s) < p) return kNoRate;
+        return static_cast<float>(100 * Halve(lo, hi, above));
     }
-    float F = P - 1, r = 1e4f;
-    int k = 4;
-    for (int j = 0; F < P && k > -8 && j < 100; ++j) {
-        --k;
-        r = std::pow(10.0f, static_cast<float>(k));
-        F = factor(r);
-    }
-    ++k;
-    r = std::pow(10.0f, static_cast<float>(k));
-    F = factor(r);
-    float d = r, e = 1000;
-    for (int j = 0; e > kRateTolerance && j < 100; ++j) {
-        d /= 2;
-        r = F < P ? r - d : r + d;
-        F = factor(r);
-        e = std::fabs(F - P) / P;
-    }
-    return r * 100;
+    // Repays: the first decade down from 1000 (fractions) whose factor
+    // reaches P, then halving between it and the decade above.
+    double top = 1e4;
+    while (top > 1e-8 && above(top / 10)) top /= 10;
+    if (!above(top)) return static_cast<float>(100 * top);
+    return static_cast<float>(100 * Halve(top / 10, top, above));
 }
 
 std::vector<int> Sortera(int flag, const std::vector<float>& lönsamhet) {

@@ -51,8 +51,8 @@ struct PackageStep {
 };
 
 // The rate (per cent) at which a yearly saving of F per invested krona over
-// n years repays the investment: 0 for F <= 0.005 or no life, 100 for F
-// exactly 1.
+// n years repays the investment, settled far below the 0.01 % it is printed
+// to: 0 for F <= 0.005, no life, or a saving that never repays (F·n <= 1).
 float GetRent(float F, float n);
 // Present value of a yearly 1 over n years at rate r.
 float CalculateFactor_TV(float r, float n);

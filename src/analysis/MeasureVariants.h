@@ -107,8 +107,11 @@ ShownPrices ShownPricesOf(const TotalAnalysClass& a);
 // which they, times the printed prices, give that saving (where none does,
 // at two decimals, and the saving is the rounding of their products' sum).
 // The profitability is the printed saving over the printed investment at
-// four decimals. A measure that pays back less than it costs over its life
-// has no internal rate: its rate is printed as "–", not as the search's 0.
+// four decimals. The rate is the measure's own (`IntRänta`, of its saving
+// over its investment, as the analysis's steps have theirs), the one figure
+// the text and the JSON give. A measure that pays back less than it costs
+// over its life has no internal rate: its rate is printed as "–" (null in
+// the JSON), not as the search's 0.
 struct ShownMeasureLine {
     int energyDecimals = 0;
     double heat = 0, el = 0, cool = 0;    // kWh a year, as printed

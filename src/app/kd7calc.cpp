@@ -310,7 +310,8 @@ std::string RankingJson(const kd7::TotalAnalysClass& a, const kd7::MeasureRankin
              ",\"saving_kr_year\":" + JsonValue(v.Besparing) + ",\"investment_kr\":" + JsonValue(v.kostnad) +
              ",\"life_years\":" + JsonValue(v.Brukstid) +
              ",\"profitability\":" + (ranked ? JsonValue(v.Lönsamhet) : "null") +
-             ",\"rate_percent\":" + (ranked ? JsonValue(v.IntRänta) : "null") + "}";
+             ",\"rate_percent\":" +
+             (ranked && kd7::ShownMeasureLineOf(v, kd7::ShownPricesOf(a)).rate ? JsonValue(v.IntRänta) : "null") + "}";
     }
     o += "],\"order\":[";
     for (std::size_t k = 0; k < r.order.size(); ++k) o += (k ? "," : "") + std::to_string(r.order[k]);

@@ -253,11 +253,18 @@ struct SetDigests {
 // The combinations of the standard and school sets and the standard set's
 // ranking again when a measure or combination without investment that loses
 // money came to have profitability 0, not 1e20 (it had been ranked first).
+// The analyses, combinations and rankings of all four again when the rate
+// searches came to settle the rate itself to far below the 0.01 % it is
+// printed to (they had stopped on the annuity factor, leaving rates up to
+// 0.06 % off, package rates more: the dwelling set's "Better heating control"
+// 463.87 → 463.89 %, its package 897.46 → 897.81 %); the steps chosen, their
+// energies and costs did not move, the step without a rate that ends a
+// package is the one whose savings repay most of its investment, as before.
 const SetDigests kBefore[] = {
-    {0, 0x22f01929a226f1e5ULL, 0x92e27947ae694fceULL, 0xf2287130e25b055bULL, 0xe109432c02aa2aebULL, 0x8467e45c2b8a9ca9ULL},
-    {1, 0xaeca302c888f71afULL, 0x887c9a7870ff2dd0ULL, 0xad12225a2003cdcdULL, 0xa7cb76edea98fc28ULL, 0x6b167b5412726377ULL},
-    {2, 0x119f7a57a4fccf33ULL, 0x75edc04f24d6c6d9ULL, 0x0c623069c5077c47ULL, 0x20fb969a86e077baULL, 0x67b5b489c824d95dULL},
-    {3, 0xb333b906f5a85984ULL, 0xe51be284829b77a0ULL, 0x07a1bb73fb0c5cccULL, 0x35a48f558b506f4bULL, 0x1d8526151af55f73ULL},
+    {0, 0x448ad6569b63ad3aULL, 0xef3eb1388ae99f76ULL, 0x44f29fa52a0c2be2ULL, 0xe109432c02aa2aebULL, 0x8467e45c2b8a9ca9ULL},
+    {1, 0x521d153b15047eb0ULL, 0x2855568699a89938ULL, 0xbc4bd1b74ab23499ULL, 0xa7cb76edea98fc28ULL, 0x6b167b5412726377ULL},
+    {2, 0x270611aa8b8e3a6fULL, 0xe484d2bbe1fcd869ULL, 0x3735166fda6904b8ULL, 0x20fb969a86e077baULL, 0x67b5b489c824d95dULL},
+    {3, 0x52b2d2afeb83d1caULL, 0xb132617c1011cb28ULL, 0x64e43e6be8762966ULL, 0x35a48f558b506f4bULL, 0x1d8526151af55f73ULL},
 };
 
 // Every analysis of every set, its workers made over `jobs`.

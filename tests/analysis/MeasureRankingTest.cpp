@@ -28,7 +28,9 @@ double ExactRate(double F, double n) {
 TEST(MeasureRanking, StepAndPackageRates) {
     EXPECT_EQ(GetRent(0.005f, 20), 0);
     EXPECT_EQ(GetRent(-1, 20), 0);
-    EXPECT_EQ(GetRent(1.0f, 20), 100);
+    // A saving equal to the investment: the rate of its annuity, just below
+    // 100 % over 20 years (1 / (1 − 2^−20) repays at 99.9999 %).
+    EXPECT_NEAR(GetRent(1.0f, 20), ExactRate(1.0, 20), 0.001);
     EXPECT_EQ(GetRent(0.1f, 0), 0);
     // One step of 1000 kr saving 100 kr a year for 20 years: 7.7547 % by hand;
     // the step's rate and the package rate of the same step agree.
@@ -39,7 +41,9 @@ TEST(MeasureRanking, StepAndPackageRates) {
     EXPECT_NEAR(step, pack, 0.01);
     for (const auto& [F, n] : std::vector<std::pair<float, float>>{{0.05f, 40}, {0.2f, 15}, {0.3f, 10}})
         EXPECT_NEAR(GetRent(F, n), ExactRate(F, n), 0.02) << F << " " << n;
-    EXPECT_NEAR(GetRent(50, 20), 4000, 1);
+    // A profitability of 50 repays at its own rate, about 5000 %, not at the
+    // 4000 % top of a fixed search range.
+    EXPECT_NEAR(GetRent(50, 20), 5000, 0.01);
 
     EXPECT_EQ(CalculateRent_Acc_TV({{0, 1000, 20}}), kNoRate);
     EXPECT_EQ(CalculateRent_Acc_TV({{100, 0, 20}}), kNoInvestment);
@@ -66,6 +70,70 @@ TEST(MeasureRanking, StepAndPackageRates) {
         }
         EXPECT_NEAR(CalculateRent_Acc_TV({{50, 1000, 10}}), lo * 100, 0.05);
         EXPECT_EQ(CalculateRent_Acc_TV({{0.0001f, 1e9f, 1}}), kNoRate);
+    }
+}
+
+// The rates are printed to 0.01 %: the printed figure r must hold the root
+// of its equation between r − 0.005 and r + 0.005 (the annuity less the
+// profitability changes sign there), evaluated here by hand. The cases are
+// the measures the rate search had printed off by up to 0.06: the dwelling
+// in Växjö's "Better heating control" (546.39), "Demand-controlled
+// ventilation" (87.04), "Better windows" (19.87) and the office in
+// Göteborg's fan measure (27.71); their savings and costs are the JSON's
+// figures, the expected prints the equation's roots by hand.
+TEST(MeasureRanking, RatesAreSettledToTheHundredthTheyArePrintedTo) {
+    auto annuity = [](double r, double n) { return r / (1 - std::pow(1 + r, -n)); };
+    auto printed = [](double rate) { return std::round(rate * 100) / 100; };
+    struct Case {
+        double saving, investment, life, rate;
+        const char* what;
+    } const cases[] = {
+        {8948.852, 1638, 15, 546.33, "dwelling 8, saving 8948.852"},
+        {8949, 1638, 15, 546.34, "dwelling 8 at its printed saving 8949"},
+        {21924.426, 25200, 15, 86.99, "dwelling 7"},
+        {5962.4844, 30000, 40, 19.86, "dwelling 6"},
+        {767.375, 2700, 15, 27.70, "office 9"},
+        {5, 5, 5, 96.59, "saving equal to the investment over 5 years"},
+        {100, 1000, 20, 7.75, "10 % a year over 20 years"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const float F = static_cast<float>(c.saving / c.investment);
+        const double shown = printed(GetRent(F, static_cast<float>(c.life)));
+        EXPECT_DOUBLE_EQ(shown, c.rate);
+        EXPECT_LT(annuity((shown - 0.005) / 100, c.life), F);
+        EXPECT_GT(annuity((shown + 0.005) / 100, c.life), F);
+        // The same measure alone as a package: its rate, to the same hundredth.
+        const float pack = CalculateRent_Acc_TV(
+            {{static_cast<float>(c.saving), static_cast<float>(c.investment), static_cast<float>(c.life)}});
+        EXPECT_DOUBLE_EQ(printed(pack), c.rate);
+    }
+    // Two steps, each over its own life, at their printed package rate:
+    // 100·A(r, 20) + 50·A(r, 10) against 1500 kr changes sign there.
+    {
+        auto worth = [&](double r) {
+            return 100 / annuity(r, 20) + 50 / annuity(r, 10);
+        };
+        const double shown = printed(CalculateRent_Acc_TV({{100, 1000, 20}, {50, 500, 10}}));
+        EXPECT_GT(worth((shown - 0.005) / 100), 1500);
+        EXPECT_LT(worth((shown + 0.005) / 100), 1500);
+    }
+    // A package that does not repay: its negative rate, settled the same way
+    // (50 kr a year for 10 years on 1000 kr).
+    {
+        const double shown = printed(CalculateRent_Acc_TV({{50, 1000, 10}}));
+        EXPECT_GT(50 / annuity((shown - 0.005) / 100, 10), 1000);
+        EXPECT_LT(50 / annuity((shown + 0.005) / 100, 10), 1000);
+    }
+    // No rate: savings that over the whole life give back no more than the
+    // investment (the office's facades, 3178 kr a year for 40 years on
+    // 133983 kr; its solar cells, 0.0111 a year for 20 years) have no
+    // positive rate; the search gives 0 and the line prints "–", never 0.00
+    // or a marker.
+    for (const auto& [F, n] : std::vector<std::pair<float, float>>{{3178.1172f / 133983.2f, 40}, {0.0111f, 20}}) {
+        SCOPED_TRACE(F);
+        EXPECT_EQ(GetRent(F, n), 0);
+        EXPECT_TRUE(HasNoOwnRate(GetRent(F, n), F, n));
     }
 }
 

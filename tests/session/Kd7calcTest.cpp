@@ -476,6 +476,43 @@ TEST_F(Kd7calc, MeasuresAsJsonArePricedByTheCarriersPricesAndAStepThatSavesNothi
     EXPECT_GE(nothing, 1) << json;
 }
 
+// The measures' rates in the JSON, the office in Göteborg with its
+// renovation package (its fan measure had been 27.71 % for 27.70): a rate
+// printed to 0.01 % holds the root of r / (1 − (1 + r)^−life) = saving /
+// investment within half a hundredth, by hand; a measure whose savings over
+// its life do not give back its investment has no rate (null, as the text's
+// "–"), never 0 or a marker.
+TEST_F(Kd7calc, MeasureRatesInTheJsonSolveTheirEquationToTheHundredth) {
+    ASSERT_EQ(Run("--new office --site Göteborg --edition 33 --save o.kd7"), 0);
+    std::string json;
+    ASSERT_EQ(Run("--json o.kd7 --measures office-renovation", &json), 0);
+    auto number = [](const std::string& m, const std::string& key) {
+        const std::size_t at = m.find("\"" + key + "\":");
+        return at == std::string::npos ? std::nan("") : std::atof(m.c_str() + at + key.size() + 3);
+    };
+    auto annuity = [](double r, double n) { return r / (1 - std::pow(1 + r, -n)); };
+    const std::size_t list = json.find("\"measures\":[", json.find("\"measures\":{"));
+    ASSERT_NE(list, std::string::npos) << json;
+    int rates = 0, none = 0;
+    for (std::size_t at = json.find("{\"nr\":", list); at != std::string::npos; at = json.find("{\"nr\":", at + 1)) {
+        const std::string m = json.substr(at, json.find("{\"nr\":", at + 1) - at);
+        if (m.find("\"saves_nothing\":false,\"no_investment\":false") == std::string::npos) continue;
+        SCOPED_TRACE(m);
+        const double F = number(m, "saving_kr_year") / number(m, "investment_kr"), n = number(m, "life_years");
+        if (!(F * n > 1)) {
+            ++none;
+            EXPECT_NE(m.find("\"rate_percent\":null"), std::string::npos);
+            continue;
+        }
+        ++rates;
+        const double shown = std::round(number(m, "rate_percent") * 100) / 100;
+        EXPECT_LT(annuity((shown - 0.005) / 100, n), F);
+        EXPECT_GT(annuity((shown + 0.005) / 100, n), F);
+    }
+    EXPECT_GE(rates, 3) << json;
+    EXPECT_GE(none, 3) << json;
+}
+
 // The automatic measures analysis from the command line: the passes on
 // four threads print what they print on one, every step lowers the bought
 // energy by the saving its row shows, and the project file stays as it was.
