@@ -55,7 +55,7 @@ float GetRent(float F, float n) {
     // The annuity exceeds the rate itself, so the rate lies below F. The
     // bracket has no fixed top, so a profitability above 40 gets its own
     // rate, not the top of a fixed range; a profitability of exactly 1 gets
-    // its rate (96.9 % over 5 years), not a round 100.
+    // its rate (96.6 % over 5 years), not a round 100.
     return static_cast<float>(100 * Halve(0, f, [&](double r) { return Annuity(r, years) > f; }));
 }
 
