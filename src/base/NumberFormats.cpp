@@ -344,9 +344,40 @@ std::vector<double> ShownParts(const std::vector<double>& parts, double total, i
 ShownTableFigures ShownTable(const std::vector<std::vector<double>>& cells, const std::vector<double>& rowTotals,
                              const std::vector<double>& columnTotals, double corner, int decimals,
                              const std::vector<bool>& keepRows, const std::vector<bool>& keepColumns,
-                             int significantDigits) {
+                             int significantDigits, int finestDecimals) {
     decimals = std::max(0, decimals);
+    // Whether apportioning the totals to the corner at `d` moves a kept one
+    // (every total left to give or take the digit is a figure of its own),
+    // and whether they then add up to it.
+    struct Apportioned {
+        bool movesKept = false, addsUp = true;
+    };
+    const auto apportion = [&](const std::vector<double>& totals, const std::vector<bool>& keep, int d) {
+        Apportioned a;
+        const std::vector<double> shown = ShownParts(totals, corner, d, keep, significantDigits);
+        long long sum = 0;
+        for (std::size_t i = 0; i < totals.size(); ++i) {
+            if (!std::isfinite(shown[i])) return Apportioned{false, false};
+            const long long digits = ShownLastDigits(shown[i], d, significantDigits);
+            sum += digits;
+            if (i < keep.size() && keep[i] && digits != ShownLastDigits(totals[i], d, significantDigits))
+                a.movesKept = true;
+        }
+        a.addsUp = sum == ShownLastDigits(corner, d, significantDigits);
+        return a;
+    };
+    if (finestDecimals > decimals && std::isfinite(corner)) {
+        const Apportioned rows = apportion(rowTotals, keepRows, decimals),
+                          columns = apportion(columnTotals, keepColumns, decimals);
+        if (rows.movesKept || columns.movesKept) {
+            const Apportioned finerRows = apportion(rowTotals, keepRows, decimals + 1),
+                              finerColumns = apportion(columnTotals, keepColumns, decimals + 1);
+            if (!finerRows.movesKept && !finerColumns.movesKept && finerRows.addsUp && finerColumns.addsUp)
+                ++decimals;
+        }
+    }
     ShownTableFigures out;
+    out.decimals = decimals;
     out.corner = DigitsValue(ShownLastDigits(corner, decimals, significantDigits), decimals);
     out.rowTotals = ShownParts(rowTotals, corner, decimals, keepRows, significantDigits);
     out.columnTotals = ShownParts(columnTotals, corner, decimals, keepColumns, significantDigits);

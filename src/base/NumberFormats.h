@@ -111,13 +111,21 @@ struct ShownTableFigures {
     std::vector<double> rowTotals;
     std::vector<double> columnTotals;
     double corner = 0;
+    int decimals = 0;  // the decimals the figures are shown at
 };
 // Totals marked in `keepRows` / `keepColumns` (printed elsewhere at these
-// decimals on their own) keep their own rounding where the others can move.
+// decimals on their own) keep their own rounding where the others can move;
+// among the totals that give or take the corner's digit, those nearest half
+// a digit move. Where only kept totals are left to move, a caller that can
+// show a decimal more (`finestDecimals` above `decimals`) gets the table at
+// that precision where there the totals add up to the corner with every kept
+// one its own rounding (`decimals` in the result says which): a figure the
+// reader finds elsewhere at these decimals does not move by a digit far from
+// half. Otherwise a kept total gives the digit, as it must.
 ShownTableFigures ShownTable(const std::vector<std::vector<double>>& cells, const std::vector<double>& rowTotals,
                              const std::vector<double>& columnTotals, double corner, int decimals,
                              const std::vector<bool>& keepRows = {}, const std::vector<bool>& keepColumns = {},
-                             int significantDigits = kDoubleDigits);
+                             int significantDigits = kDoubleDigits, int finestDecimals = -1);
 // A factor as shown beside a product: its value and its decimals.
 struct ShownFactor {
     double value = 0;

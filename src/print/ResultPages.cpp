@@ -227,8 +227,14 @@ std::vector<bool> KeptParts(const Group& g) {
 // column; a row alone gives its day and night to its whole day. Nothing
 // where a figure is unset or a sum is no sum of its parts, or the columns
 // leave a row's day and night apart from its whole day: the group keeps its
-// usual figures.
-std::optional<std::vector<std::array<std::string, 3>>> ShownGroupFigures(const Group& g, int decimals, char sign) {
+// usual figures. A table whose total's day and night (figures of their own)
+// would be the only ones to give the digit prints at up to `finest` where
+// that keeps them their own rounding.
+struct GroupTexts {
+    std::vector<std::array<std::string, 3>> texts;
+    int decimals = 0;
+};
+std::optional<GroupTexts> ShownGroupFigures(const Group& g, int decimals, int finest, char sign) {
     const std::size_t n = g.rows.size(), first = g.total ? 1 : 0;
     for (const auto& [part, v] : g.rows)
         for (double x : v)
@@ -248,7 +254,8 @@ std::optional<std::vector<std::array<std::string, 3>>> ShownGroupFigures(const G
         const RowValues& t = g.rows[0].second;
         const std::vector<bool> keep = KeptParts(g);
         const ShownTableFigures f =
-            ShownTable(cells, rowTotals, {t[0], t[1]}, t[2], decimals, keep, {}, kSingleDigits);
+            ShownTable(cells, rowTotals, {t[0], t[1]}, t[2], decimals, keep, {true, true}, kSingleDigits, finest);
+        decimals = f.decimals;
         shown[0] = {f.columnTotals[0], f.columnTotals[1], f.corner};
         for (std::size_t k = first; k < n; ++k)
             shown[k] = {f.cells[k - first][0], f.cells[k - first][1], f.rowTotals[k - first]};
@@ -276,7 +283,7 @@ std::optional<std::vector<std::array<std::string, 3>>> ShownGroupFigures(const G
         if (g.rowSums[k] && day + night != whole) return std::nullopt;
         for (std::size_t i = 0; i < 3; ++i) texts[k][i] = ShownText(shown[k][i], decimals, sign);
     }
-    return texts;
+    return GroupTexts{std::move(texts), decimals};
 }
 
 // The text's names of a row's quantity (its balance item, its month table's
@@ -443,16 +450,18 @@ RowFigures SumFigures(Printing& e, const ResultatClass& year, const ResultPageIn
         if (!decimals) {
             // Two more, every total its own rounding; where the text's figures
             // there leave no part to give the digit, the group's decimals give.
-            std::optional<std::vector<std::array<std::string, 3>>> texts;
+            // At two more a table may take a third, where only its total's
+            // day and night could give the digit.
+            std::optional<GroupTexts> texts;
             for (int d = *usual + 2; d >= (named ? std::max(*usual, 0) : *usual + 2) && !texts; --d) {
-                auto t = ShownGroupFigures(g, d, sign);
-                if (t && (!named || TextAgrees(g, d, *t))) texts = std::move(t);
+                auto t = ShownGroupFigures(g, d, d == *usual + 2 ? d + 1 : d, sign);
+                if (t && (!named || TextAgrees(g, t->decimals, t->texts))) texts = std::move(t);
             }
-            if (!texts) texts = ShownGroupFigures(g, *usual + 2, sign);
+            if (!texts) texts = ShownGroupFigures(g, *usual + 2, *usual + 3, sign);
             if (!texts) continue;
             for (std::size_t k = 0; k < g.rows.size(); ++k) {
-                ownColumns((*texts)[k], g, g.rows[k].second);
-                out.rows.emplace_back(g.rows[k].first, (*texts)[k]);
+                ownColumns(texts->texts[k], g, g.rows[k].second);
+                out.rows.emplace_back(g.rows[k].first, texts->texts[k]);
             }
             continue;
         }

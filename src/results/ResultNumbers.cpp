@@ -168,14 +168,19 @@ void ShowSumsAddingUp(NumbersPanel& p, const PanelValues& values, int usual) {
             // figure of its own (a balance item) keeps it where another can move.
             std::vector<bool> keep;
             for (int n : t.parts) keep.push_back(n <= 2 || (n >= 7 && n <= 9));
-            const ShownTableFigures f = ShownTable(cells, rowTotals, {tv[0], tv[1]}, tv[2], finest, keep, {}, kSingleDigits);
-            show(t.total, 0, cell(finest, f.columnTotals[0]));
-            show(t.total, 1, cell(finest, f.columnTotals[1]));
-            show(t.total, 2, cell(finest, f.corner));
+            // The total's day and night are figures of their own, printed on
+            // the results page: a decimal more where only they could give the
+            // digit, rather than one of them a digit off its value.
+            const ShownTableFigures f =
+                ShownTable(cells, rowTotals, {tv[0], tv[1]}, tv[2], finest, keep, {true, true}, kSingleDigits, finest + 1);
+            const int at = f.decimals;
+            show(t.total, 0, cell(at, f.columnTotals[0]));
+            show(t.total, 1, cell(at, f.columnTotals[1]));
+            show(t.total, 2, cell(at, f.corner));
             for (std::size_t k = 0; k < t.parts.size(); ++k) {
-                show(t.parts[k], 0, cell(finest, f.cells[k][0]));
-                show(t.parts[k], 1, cell(finest, f.cells[k][1]));
-                show(t.parts[k], 2, cell(finest, f.rowTotals[k]));
+                show(t.parts[k], 0, cell(at, f.cells[k][0]));
+                show(t.parts[k], 1, cell(at, f.cells[k][1]));
+                show(t.parts[k], 2, cell(at, f.rowTotals[k]));
             }
             continue;
         }

@@ -412,6 +412,85 @@ TEST(NumberFormats, ATableAddsUpBothWaysWithItsCornerItsOwnRounding) {
     EXPECT_GT(fellBack, 100);  // the cases are the ones that need it
 }
 
+// A table whose totals' day and night are figures of their own: where only
+// they could give the corner's digit, the table shows a decimal more if every
+// kept total is its own rounding there, else the one nearest half a digit
+// gives it. The office at Göteborg's electricity (lighting 23.36, equipment
+// 16.06, fans 7.75625 and the year's 59.5651 kWh/m² as kd7calc --json gives
+// them; day and night as the run splits them) adds up at no two decimals:
+// 45.09 + 14.47 is 59.56 beside 59.57, and the night's 14.4728 showed 14.48,
+// 0.72 of a digit off, with the fans' night 3.1937 as 3.20. By hand at three:
+// 45.092 + 14.473 = 59.565; the rows 11.313 + 1.076 + 23.360 + 16.060 +
+// 7.756, the equipment's 1.0755 (half a digit) the one to take the year's
+// digit; the fans' day 4.5625, as near half, gives the day's.
+TEST(NumberFormats, ATablesKeptTotalsTakeADecimalMoreRatherThanADigitFarFromHalf) {
+    const std::vector<std::vector<double>> office = {{10.3702278, 0.943132222}, {0.959600389, 0.115890533},
+                                                     {18.25, 5.11000013},         {10.9499998, 5.11000013},
+                                                     {4.5625, 3.1937499},         {0, 0}};
+    const std::vector<double> officeRows = {11.3133593, 1.07549095, 23.3600006, 16.0599995, 7.7562499, 0};
+    const std::vector<bool> officeKept = {false, false, true, true, true, false};
+    const struct Case {
+        const char* name;
+        std::vector<std::vector<double>> cells;
+        std::vector<double> rows, columns;
+        double corner;
+        std::vector<bool> keepRows, keepColumns;
+        int decimals, finest;
+        int shownAt;
+        std::vector<double> columnsShown;
+        std::vector<std::pair<std::pair<int, int>, double>> cellsShown;  // [row, column] as shown
+    } cases[] = {
+        {"office Göteborg, a decimal more", office, officeRows, {45.0923271, 14.4727726}, 59.5651016,
+         officeKept, {true, true}, 2, 3, 3, {45.092, 14.473}, {{{4, 1}, 3.194}, {{4, 0}, 4.562}, {{1, 0}, 0.960}}},
+        // No decimal more to be had: the kept totals' nearest half a digit
+        // (14.4728 at 0.72 of a digit, before 45.0923 at 0.77) gives it.
+        {"office Göteborg, no decimal more", office, officeRows, {45.0923271, 14.4727726}, 59.5651016,
+         officeKept, {true, true}, 2, 2, 2, {45.09, 14.48}, {}},
+        // A total not kept gives the digit and the table stays at its decimals.
+        {"office Göteborg, the day not kept", office, officeRows, {45.0923271, 14.4727726}, 59.5651016,
+         officeKept, {false, true}, 2, 3, 2, {45.10, 14.47}, {}},
+        // Kept totals that do not add up a decimal more either keep the
+        // fallback: 1.25 + 1.25 beside 2.51 at no decimals or one.
+        {"halves", {{1.0, 0.25}, {0.26, 1.0}}, {1.25, 1.26}, {1.26, 1.25}, 2.51, {}, {true, true}, 0, 1, 0,
+         {2.0, 1.0}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ShownTableFigures t =
+            ShownTable(c.cells, c.rows, c.columns, c.corner, c.decimals, c.keepRows, c.keepColumns, kSingleDigits, c.finest);
+        const int d = t.decimals;
+        EXPECT_EQ(d, c.shownAt);
+        const auto digits = [d](double v) { return ShownLastDigits(v, d, kSingleDigits); };
+        EXPECT_EQ(digits(t.corner), digits(c.corner));
+        ASSERT_EQ(t.columnTotals.size(), c.columnsShown.size());
+        for (std::size_t j = 0; j < c.columnsShown.size(); ++j)
+            EXPECT_NEAR(t.columnTotals[j], c.columnsShown[j], 1e-9) << "column " << j;
+        for (const auto& [at, v] : c.cellsShown) EXPECT_NEAR(t.cells[at.first][at.second], v, 1e-9) << at.first;
+        // Every row and column adds up as shown; every total within half a
+        // digit of its value, or within one where it gave the digit.
+        long long corner = 0;
+        for (std::size_t i = 0; i < c.rows.size(); ++i) {
+            long long row = 0;
+            for (std::size_t j = 0; j < c.columns.size(); ++j) row += digits(t.cells[i][j]);
+            EXPECT_EQ(row, digits(t.rowTotals[i])) << "row " << i;
+            const bool kept = i < c.keepRows.size() && c.keepRows[i];
+            EXPECT_LE(std::fabs(digits(t.rowTotals[i]) - c.rows[i] * std::pow(10.0, d)), kept ? 0.5 + 1e-6 : 1.0)
+                << "row " << i;
+            corner += row;
+        }
+        EXPECT_EQ(corner, digits(t.corner));
+        long long columns = 0;
+        for (std::size_t j = 0; j < c.columns.size(); ++j) {
+            long long column = 0;
+            for (std::size_t i = 0; i < c.rows.size(); ++i) column += digits(t.cells[i][j]);
+            EXPECT_EQ(column, digits(t.columnTotals[j])) << "column " << j;
+            EXPECT_LT(std::fabs(digits(t.columnTotals[j]) - c.columns[j] * std::pow(10.0, d)), 1.0) << "column " << j;
+            columns += column;
+        }
+        EXPECT_EQ(columns, digits(t.corner));
+    }
+}
+
 // Equal parts (the east and west facades alike) print one figure: where one
 // digit is to give and two equal parts lie nearest half a digit, a part
 // without an equal gives it (0.98 beside 0.99 on the printed page, 2.2004

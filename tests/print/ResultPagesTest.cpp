@@ -1071,6 +1071,8 @@ TEST_F(ResultPages, AQuantityTheTextMovedPrintsTheTextsFigureOrOtherDecimals) {
 // another part gives it, so that the two rows printed add up to the
 // account's figure at the same decimals, on the current page and on the
 // stored page of the current set alike. The group still adds up as printed.
+// Where the group prints a decimal finer than the account's (its total's day
+// and night keeping their own figures), the two rows are their own figures.
 TEST_F(ResultPages, TheChillersRowsAddUpToTheAccountsChillerElectricity) {
     const auto session = QuietSession(5);
     ASSERT_TRUE(NewCalculated(*session, KindStandard));
@@ -1109,20 +1111,35 @@ TEST_F(ResultPages, TheChillersRowsAddUpToTheAccountsChillerElectricity) {
         ASSERT_EQ(lines.size(), 18u);
         std::vector<std::array<std::string, 3>> shown;
         for (const auto& [at, f] : lines) shown.push_back(f);
+        // The total's day and night are figures of their own: both pages
+        // printed the night 45.958 for 45.9586758, the only total left to give
+        // the corner's digit at three decimals (43.7097 + 45.9587 = 89.6684
+        // by day and night at four, 43.710 + 45.959 = 89.669 beside 89.668 at
+        // three). At four every total is its own.
+        for (std::size_t i = 0; i < 2; ++i) {
+            const double own = EnergyRowValues(engine, *y.ElTotal(), in.rows)[i];
+            EXPECT_EQ(digits(shown[11][i]), ShownLastDigits(own, decimalsOf(shown[11][i]), kSingleDigits))
+                << "column " << i << ": " << shown[11][i] << " for " << own;
+        }
         const std::string& water = shown[5][2];
         const std::string& machines = shown[6][2];
         const int d = decimalsOf(water);
         ASSERT_EQ(decimalsOf(machines), d);
-        if (d != 3) continue;  // the account prints the figure at three decimals
         ++compared;
-        EXPECT_EQ(digits(water) + digits(machines), RunFigureDigits(chillers, 3)) << water << " + " << machines;
+        if (d != 3) {
+            // Finer than the account's: the two rows their own figures.
+            EXPECT_EQ(d, 4);
+            EXPECT_EQ(digits(water), ShownLastDigits(EnergyRowValues(engine, *y.CoolMachWaterEl(), in.rows)[2], d, kSingleDigits));
+            EXPECT_EQ(digits(machines), ShownLastDigits(EnergyRowValues(engine, *y.CoolMachEl(), in.rows)[2], d, kSingleDigits));
+        } else {
+            EXPECT_EQ(digits(water) + digits(machines), RunFigureDigits(chillers, 3)) << water << " + " << machines;
+        }
         long long sum = 0;
         for (std::size_t r = 5; r <= 10; ++r) sum += digits(shown[r][2]);
         EXPECT_EQ(sum, digits(shown[11][2]));
         EXPECT_EQ(digits(shown[11][2]), ShownLastDigits(EnergyRowValues(engine, *y.ElTotal(), in.rows)[2], d, kSingleDigits));
     }
-    // The stored page prints the group at the account's three decimals.
-    EXPECT_GT(compared, 0);
+    EXPECT_EQ(compared, 2);
 }
 
 TEST_F(ResultPages, ThePreviewGetsTheSamePage) {

@@ -421,6 +421,23 @@ TEST_P(PrintedGroups, TheResultPagesPrintNoFigureCoarserThanAlone) {
                 for (std::size_t r = g.first; r <= g.last; ++r)
                     CheckOwn(lines[r][i], seven(values[r][i]), false, "part " + std::to_string(r));
             }
+        // The total's day and night are figures of their own too: where one
+        // gives the whole day's digit (the group adds up at no decimals the
+        // page can show), it is the one nearest half a digit, never the
+        // standard building's night 45.958 for 45.9587 beside a day of 43.7097.
+        for (const auto& g : groups)
+            for (std::size_t i = 0; i < 2; ++i) {
+                const Figure& f = lines[g.total][i];
+                if (f.decimals < 0) continue;
+                const double scale = std::pow(10.0, f.decimals), v = seven(values[g.total][i]) * scale;
+                const double off = std::fabs(static_cast<double>(f.digits) - v);
+                if (off <= 0.5 + 1e-6) continue;
+                const double step = static_cast<double>(f.digits) > v ? 1.0 : -1.0;
+                const double other = seven(values[g.total][1 - i]) * scale;
+                EXPECT_LE(off, std::fabs(std::round(other) + step - other) + 1e-6)
+                    << "total " << g.total << " column " << i << ": " << f.text << " beside "
+                    << lines[g.total][1 - i].text;
+            }
         for (std::size_t k = 0; k < 16; ++k)
             if (digitsOf(lines[k][0]) + digitsOf(lines[k][1]) != digitsOf(lines[k][2]) &&
                 std::fabs(values[k][0] + values[k][1] - values[k][2]) <= 1e-5 * std::fabs(values[k][2]) + 1e-9)

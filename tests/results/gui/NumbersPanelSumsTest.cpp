@@ -31,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -53,14 +54,26 @@ Digits DigitsOf(const std::string& t) {
     return d;
 }
 
+// The office at Göteborg showed by night "Total electricity" 14.48 for
+// 14.4728 (45.09 + 14.48 = 59.57) and the fans 3.20 for 3.1938: the group
+// adds up at no two decimals, and the day's and night's totals, figures of
+// their own on the printed page, were the only ones to give the corner's
+// digit. A decimal more keeps them their own: 45.092 + 14.473 = 59.565, as
+// the page prints them.
 TEST(NumbersPanelOfARun, EveryListAddsUpAsShown) {
+    struct Shown {
+        int row, column;
+        const char* text;
+    };
     const struct {
         const char* name;
         int kind, site;
-    } runs[] = {{"school Malmö", KindSchool, 0},
-                {"standard Borlänge", KindStandard, 4},
-                {"dwelling Östersund", KindDwelling, 5},
-                {"office Borlänge", KindOffice, 4}};
+        std::vector<Shown> energy;  // figures the Energy list must show
+    } runs[] = {{"school Malmö", KindSchool, 0, {}},
+                {"standard Borlänge", KindStandard, 4, {}},
+                {"dwelling Östersund", KindDwelling, 5, {}},
+                {"office Borlänge", KindOffice, 4, {}},
+                {"office Göteborg", KindOffice, 2, {{11, 0, "45.092"}, {11, 1, "14.473"}, {11, 2, "59.565"}, {9, 1, "3.194"}}}};
     for (const auto& run : runs) {
         SCOPED_TRACE(run.name);
         auto session = test::QuietSession(run.site);
@@ -113,7 +126,9 @@ TEST(NumbersPanelOfARun, EveryListAddsUpAsShown) {
                 const double whole = value(total.first, total.second);
                 if (std::fabs(sum - whole) > 1e-4 * std::fabs(whole) + 1e-6) return false;  // no sum (a peak)
                 EXPECT_GE(t.decimals, 0);
-                EXPECT_LE(t.decimals, 2);
+                // Two more than the view's, or three where only the total's day
+                // and night could give the digit.
+                EXPECT_LE(t.decimals, 3);
                 EXPECT_EQ(shown, t.digits) << line << "=> " << text(total.first, total.second);
                 const double off = std::fabs(t.digits - whole * std::pow(10.0, t.decimals));
                 // A kept figure moves only where no other can: where every part of
@@ -131,8 +146,33 @@ TEST(NumbersPanelOfARun, EveryListAddsUpAsShown) {
                 for (int i = 0; i < 3; ++i) {
                     std::vector<std::pair<int, int>> cells;
                     for (int n : parts) cells.push_back({n, i});
-                    summed += total == 19 && check(cells, {total, i}, i == 2 || !energy);
+                    const bool sum = check(cells, {total, i}, i == 2 || !energy);
+                    summed += total == 19 && sum;
                 }
+            // An energy total's day and night are figures of their own on the
+            // printed page: each its own rounding, or, where the table falls
+            // back and one of them must give the corner's digit, the one
+            // nearest half a digit (never 14.48 for 14.4728 beside a day
+            // of 45.0923).
+            if (energy)
+                for (const auto& [total, parts] : groups) {
+                    std::array<Digits, 2> shown{DigitsOf(text(total, 0)), DigitsOf(text(total, 1))};
+                    for (int i = 0; i < 2; ++i) {
+                        const double scale = std::pow(10.0, shown[i].decimals);
+                        const double off = std::fabs(shown[i].digits - value(total, i) * scale);
+                        if (off <= 0.5 + 1e-3) continue;
+                        const int j = 1 - i;
+                        const double step = shown[i].digits > value(total, i) * scale ? 1.0 : -1.0;
+                        const double other = value(total, j) * std::pow(10.0, shown[j].decimals);
+                        EXPECT_LT(off, 1.0) << "row " << total << " column " << i;
+                        EXPECT_LE(off, std::fabs(std::round(other) + step - other) + 1e-3)
+                            << "row " << total << " column " << i << ": " << text(total, i) << " for " << value(total, i)
+                            << " beside " << text(total, j) << " for " << value(total, j);
+                    }
+                }
+            if (energy) {
+                for (const Shown& f : run.energy) EXPECT_EQ(text(f.row, f.column), f.text) << "row " << f.row;
+            }
             // By day and by night the production's total is its uses' sum, the
             // year's energy in all three columns (a whole-day peak is none).
             if (energy) {
