@@ -5,7 +5,10 @@
 #include "model/regulation/BBR_Class.h"
 #include "model/regulation/RegulationNames.h"
 #include "model/regulation/RegulationResult.h"
+#include "platform/TextFill.h"
 #include "settings/language/LanguageTexts.h"
+
+#include <cmath>
 
 namespace kd7 {
 
@@ -235,15 +238,32 @@ RegulationHelp MoveInForm_Actual(const BBR_Class& c, const RegulationFacts& f, i
     return h;
 }
 
+std::string PrimaryEnergyPageTitle(const BBR_Class& c, const TextTable* texts) {
+    const RegulationFacts f{0, 0, 0, true, '.', texts};
+    return RegulationResultOf(c).primaryEnergy ? Tx(f, 19500, "Primärenergi diagram")
+                                               : Tx(f, 20823, "Diagram över specifik energianvändning");
+}
+
+namespace {
+
+// A figure other than its energy: a weight or factor other than 1 (within
+// the float's own noise) multiplies it.
+bool Weighs(double weight) { return std::fabs(weight - 1) > 1e-6; }
+
+}  // namespace
+
 ChartGrid PrimaryEnergyGrid(const BBR_Class& c, const TextTable* texts) {
     const RegulationFacts f{0, 0, 0, true, '.', texts};
     const RegulationResult r = RegulationResultOf(c);
     ChartGrid g;
     g.seriesLabels = {r.primaryEnergy ? Tx(f, 10004, "Primärenergital") : Tx(f, 5244, "Specifik energianvändning")};
     g.heading = r.primaryEnergy ? Tx(f, 10005, "PE tal [kWh/m²]") : Tx(f, 10006, "Energi [kWh/m²]");
+    g.coolingLast = false;  // one series: the number
     if (!r.number) return g;
-    auto bar = [&g](std::string name, double v) {
-        g.barNames.push_back(std::move(name));
+    // Every bar whose figure is its energy weighted says so, in one way: a
+    // reader adding the bars gets the number, not the energies bought.
+    auto bar = [&](const std::string& name, double v, bool weighted) {
+        g.barNames.push_back(weighted ? FilledText(Tx(f, 20822, "%1, viktad"), {name}) : name);
         g.values.push_back({v});
     };
     // The heat of each carrier: 0 none, 1 electricity, 2 district heating,
@@ -253,29 +273,37 @@ ChartGrid PrimaryEnergyGrid(const BBR_Class& c, const TextTable* texts) {
         {19655, "Värme, fjärrkyla"}, {19656, "Värme, biobränsle"}, {19657, "Värme, olja"},
         {19658, "Värme, gas"}};
     for (const RegulationAccountLine& l : r.account) {
+        const bool weighted = Weighs(double(l.weight) * l.factor);
         switch (l.part) {
             case RegulationPart::Heat: {
                 double weighed = 0;
                 for (int k = 0; k <= 6; ++k) weighed += double(c.EnergiPerBärare(0, k)) * c.FaktorPerBärare(k);
                 if (!(weighed > 0)) {
-                    bar(Tx(f, 7411, "Värmeenergi"), l.weighted);
+                    bar(Tx(f, 7411, "Värmeenergi"), l.weighted, weighted);
                     break;
                 }
+                // A carrier's bar is its heat times its own factor and the
+                // heat line's (the site's): weighted where these are not 1.
                 for (int k = 0; k <= 6; ++k) {
                     const double share = double(c.EnergiPerBärare(0, k)) * c.FaktorPerBärare(k) / weighed;
-                    if (share > 0) bar(Tx(f, kCarrier[k].first, kCarrier[k].second), l.weighted * share);
+                    if (share > 0)
+                        bar(Tx(f, kCarrier[k].first, kCarrier[k].second), l.weighted * share,
+                            Weighs(double(c.FaktorPerBärare(k)) * l.factor));
                 }
                 break;
             }
             case RegulationPart::DistrictCooling:
-                if (l.weighted != 0) bar(Tx(f, 7417, "Fjärrkyla"), l.weighted);
+                if (l.weighted != 0) bar(Tx(f, 7417, "Fjärrkyla"), l.weighted, weighted);
                 break;
             case RegulationPart::ChillerElectricity:
-                // The bar is the weighted figure the number adds, not the
-                // electricity itself that the other pages print under that name.
-                if (l.weighted != 0) bar(Tx(f, 20815, "Kylmaskinernas el, viktad"), l.weighted);
+                // The bar is the figure the number adds (the electricity
+                // times its own factor), not the electricity itself that the
+                // other pages print under that name.
+                if (l.weighted != 0) bar(Tx(f, 19650, "Kylmaskinernas el"), l.weighted, weighted);
                 break;
-            case RegulationPart::PropertyElectricity: bar(Tx(f, 20816, "Fastighetsel, viktad"), l.weighted); break;
+            case RegulationPart::PropertyElectricity:
+                bar(Tx(f, 7418, "Fastighetsel"), l.weighted, weighted);
+                break;
         }
     }
     return g;

@@ -80,7 +80,13 @@ RegulationHelp MoveInForm_Actual(const BBR_Class& check, const RegulationFacts& 
 // factor), then the district cooling, the chillers' electricity and the
 // property electricity as the account weighs them. One series; the heading
 // is the number's name with its unit. No bars where the check has no number.
+// Each bar whose figure is weighted (a weight or factor other than 1 times
+// its energy) is named as weighted, the same way for every part.
 ChartGrid PrimaryEnergyGrid(const BBR_Class& check, const TextTable* texts);
+
+// The heading of the diagram's page: the quantity it shows, the
+// primary-energy number from edition 25, the specific energy before.
+std::string PrimaryEnergyPageTitle(const BBR_Class& check, const TextTable* texts);
 
 // The panel's colours (red, green, blue).
 inline constexpr Colour kCellMet = RGB(0, 128, 0), kCellFailed = RGB(255, 0, 0);

@@ -46,11 +46,9 @@ PageChartPlan BarDiagramPlan(const ChartGrid& g) {
     plan.valueTitle = g.heading;
     plan.barNames = g.barNames;
     const bool detailed = g.seriesLabels.size() == 7;
-    std::vector<std::size_t> kept;
-    for (std::size_t s = 0; s < g.seriesLabels.size(); ++s) {
-        const bool cooling = s + 1 == g.seriesLabels.size();
-        if (cooling && !g.showCooling) continue;
-        kept.push_back(s);
+    // The legend names the series that have a segment, each in its own colour.
+    const std::vector<std::size_t> kept = DrawnSeries(g);
+    for (std::size_t s : kept) {
         plan.seriesNames.push_back(g.seriesLabels[s]);
         plan.colours.push_back(kColours[detailed ? s : (s == 0 ? 1 : s == 1 ? 5 : 6)]);
     }

@@ -9,7 +9,8 @@
 namespace kd7 {
 
 // The chart of a bar grid: one bar per stored set, one stacked series per
-// use (the cooling series left out when the grid hides it), the window's
+// use that has a segment (`DrawnSeries`: never a legend entry for a use no
+// bar holds, nor the cooling where the grid hides it), the window's
 // colours, a value axis from 0 (or the lowest negative stack) to a round
 // value above the highest stack.
 PageChartPlan BarDiagramPlan(const ChartGrid& grid);

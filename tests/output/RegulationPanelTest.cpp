@@ -296,7 +296,10 @@ TEST(PrimaryEnergyDiagram, EachCarrierWeighedByItsFactorAndTheElectricityShown) 
     // services electricity" here beside the text's "Property electricity").
     // The electricity bars are the weighted figures the number adds, and say
     // so: "Chillers' electricity" is the unweighted 12.27 on every other page.
-    const std::vector<std::string> names{"Heat, electricity", "Heat, district heating",
+    // So does every other weighted bar, the same way: the heat of each
+    // carrier is its energy times its factor (once printed without a word of
+    // it beside bars that had one).
+    const std::vector<std::string> names{"Heat, electricity, weighted", "Heat, district heating, weighted",
                                          "Chillers' electricity, weighted", "Property electricity, weighted"};
     const std::vector<double> values{40.7 * 9 / 37, 40.7 * 28 / 37, 41.41125, 13.968};  // by hand
     ASSERT_EQ(g.barNames, names);
@@ -317,6 +320,60 @@ TEST(PrimaryEnergyDiagram, EachCarrierWeighedByItsFactorAndTheElectricityShown) 
     EXPECT_EQ(o.heading, "Energy [kWh/m²]");
     ASSERT_EQ(o.barNames.size(), 2u);  // no carriers recorded: one heat bar
     EXPECT_NEAR(o.values[0][0] + o.values[1][0], 58, 1e-6);
+}
+
+// What the page's heading and its bars' names say, by the edition's number
+// and each part's weight and factor: the page is titled with the quantity
+// its bars add up to (the specific energy up to edition 24, whose account
+// weighs nothing but the chillers' electricity by its own factor), and a
+// bar says "weighted" exactly where its figure is not its energy. The
+// dwelling's page under BBR 24 once stood under "Primärenergi diagram", its
+// property electricity (weight 1) called weighted.
+TEST(PrimaryEnergyDiagram, TheHeadingNamesTheQuantityAndEachWeightedBarSaysSo) {
+    const struct {
+        const char* file;
+        std::string specificTitle, primaryTitle, heat, chillers, property, weighted;
+    } languages[] = {
+        {"english.cod", "Specific energy use diagram", "Primary-energy diagram", "Heat, district heating",
+         "Chillers' electricity", "Property electricity", ", weighted"},
+        {"svenska.cod", "Diagram över specifik energianvändning", "Primärenergi diagram", "Värme, fjärrvärme",
+         "Kylmaskinernas el", "Fastighetsel", ", viktad"},
+    };
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.file);
+        Language language;
+        std::string file = l.file;
+        ASSERT_GT(language.SetLanguage(file, std::filesystem::path(KD7_SOURCE_DIR) / "data" / "language"), 0);
+        LanguageTable texts(language);
+        // Edition 24: district heat 50 and property electricity 8 at weight
+        // 1, the chillers' 3 kWh/m² of electricity times 3.
+        BBR_Class older = Check(24);
+        older.EnergiPerBärare(0, 2) = 50;
+        older.FaktorPerBärare(2) = 1;
+        older.Konto = {{RegulationPart::Heat, 50, 1, 1, 50},
+                       {RegulationPart::ChillerElectricity, 3, 1, 3, 9},
+                       {RegulationPart::PropertyElectricity, 8, 1, 1, 8}};
+        older.Byggnadens_primärenergital = older.SpecifikEnergi_ÄrVärde = 67;
+        EXPECT_EQ(PrimaryEnergyPageTitle(older, &texts), l.specificTitle);
+        EXPECT_EQ(PrimaryEnergyGrid(older, &texts).barNames,
+                  (std::vector<std::string>{l.heat, l.chillers + l.weighted, l.property}));
+        // Edition 33: district heat weighed 0.7 at the site's factor 1, the
+        // electricity 1.8: all three bars weighted.
+        BBR_Class c = Check(33);
+        c.EnergiPerBärare(0, 2) = 41.574f;
+        c.FaktorPerBärare(2) = 0.7f;
+        c.Konto = {{RegulationPart::Heat, 41.574f, 0.7f, 1, 41.574f * 0.7f},
+                   {RegulationPart::ChillerElectricity, 12.27f, 1.8f, 1.875f, 12.27f * 1.8f * 1.875f},
+                   {RegulationPart::PropertyElectricity, 7.76f, 1.8f, 1, 7.76f * 1.8f}};
+        c.Byggnadens_primärenergital = 41.574f * 0.7f + 12.27f * 1.8f * 1.875f + 7.76f * 1.8f;
+        EXPECT_EQ(PrimaryEnergyPageTitle(c, &texts), l.primaryTitle);
+        EXPECT_EQ(PrimaryEnergyGrid(c, &texts).barNames,
+                  (std::vector<std::string>{l.heat + l.weighted, l.chillers + l.weighted, l.property + l.weighted}));
+        // Without rules there is no number, and the heading still names the
+        // edition's quantity.
+        c.State = BBR_State::FactorMissing;
+        EXPECT_EQ(PrimaryEnergyPageTitle(c, &texts), l.primaryTitle);
+    }
 }
 
 }  // namespace

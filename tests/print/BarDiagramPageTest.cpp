@@ -1,5 +1,7 @@
 // The bar diagrams of the stored result sets on pages of their own.
 #include "print/BarDiagramPage.h"
+#include "results/charts/HeatProductionChart.h"
+#include "settings/language/LanguageTexts.h"
 
 #include "PrintoutFixture.h"
 
@@ -43,6 +45,83 @@ TEST(BarDiagramPlan, StacksEveryUseAndLeavesOutAHiddenCooling) {
     ASSERT_EQ(plan.seriesNames.size(), 2u);
     EXPECT_EQ(plan.values[0], (std::vector<double>{60, 30}));
     EXPECT_DOUBLE_EQ(plan.valueMax, 90);
+}
+
+// The legend names the series the chart draws and no other, each in its
+// own colour: a use no bar holds has no segment, and an entry for it said
+// the chart showed it (a review found "Cool" listed under bars without any
+// cooling, the setting "always show the cooling" on). The heat-production
+// grid's last series is the hot water, never hidden with the cooling.
+TEST(BarDiagramPlan, TheLegendListsOnlyTheSeriesWithASegment) {
+    const std::vector<std::string> simple{"El", "Värme", "Kyla"};
+    const std::vector<std::string> detailed{"Kylmaskin", "Övrig el", "Belysning", "Apparater", "Extra el", "Värme", "Kyla"};
+    const struct {
+        const char* what;
+        std::vector<std::string> labels;
+        std::vector<std::vector<double>> values;
+        bool showCooling, coolingLast;
+        std::vector<std::string> listed;
+    } cases[] = {
+        {"no bar has cooling, shown by the setting", simple, {{30, 60, 0}, {25, 50, 0}}, true, true,
+         {"El", "Värme"}},
+        {"one bar has cooling", simple, {{30, 60, 0}, {25, 50, 4}}, true, true, {"El", "Värme", "Kyla"}},
+        {"cooling hidden by the grid", simple, {{30, 60, 5}}, false, true, {"El", "Värme"}},
+        {"no electricity at all", simple, {{0, 60, 5}}, true, true, {"Värme", "Kyla"}},
+        {"a negative part is a segment", simple, {{-3, 60, 0}}, true, true, {"El", "Värme"}},
+        {"no chillers and no extra electricity", detailed, {{0, 10, 4, 6, 0, 60, 0}}, true, true,
+         {"Övrig el", "Belysning", "Apparater", "Värme"}},
+        {"the hot water stays where cooling is hidden", {"Radiatorer", "Ventilation", "Tappvatten"},
+         {{40, 0, 20}}, false, false, {"Radiatorer", "Tappvatten"}},
+        {"nothing to draw", simple, {{0, 0, 0}}, true, true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChartGrid g;
+        g.seriesLabels = c.labels;
+        g.barNames.assign(c.values.size(), "Bar");
+        g.values = c.values;
+        g.showCooling = c.showCooling;
+        g.coolingLast = c.coolingLast;
+        const PageChartPlan plan = BarDiagramPlan(g);
+        EXPECT_EQ(plan.seriesNames, c.listed);
+        ASSERT_EQ(plan.colours.size(), plan.seriesNames.size());
+        ASSERT_EQ(plan.values.size(), c.values.size());
+        // Every entry's segment is there, with the grid's own figures.
+        for (std::size_t s = 0; s < plan.seriesNames.size(); ++s) {
+            const std::size_t from = static_cast<std::size_t>(
+                std::find(c.labels.begin(), c.labels.end(), plan.seriesNames[s]) - c.labels.begin());
+            bool drawn = false;
+            for (std::size_t b = 0; b < plan.values.size(); ++b) {
+                ASSERT_EQ(plan.values[b].size(), plan.seriesNames.size());
+                EXPECT_EQ(plan.values[b][s], c.values[b][from]);
+                drawn = drawn || plan.values[b][s] != 0;
+            }
+            EXPECT_TRUE(drawn) << plan.seriesNames[s];
+        }
+    }
+    // The heat-production diagram as its grid comes: without the cooling
+    // setting the hot water's segment and legend entry stay (its last
+    // series was once left out as if it were the cooling).
+    {
+        MapTextTable t;
+        HeatUnitFigures boiler;
+        boiler.name = "Panna";
+        boiler.energy = {0, 9000, 0, 3000};
+        const ChartGrid production =
+            HeatProductionGrid({boiler}, 1, false, 100, {"Radiatorer", "Ventilation", "Tappvatten"}, t, false);
+        const PageChartPlan plan = BarDiagramPlan(production);
+        EXPECT_EQ(plan.seriesNames, (std::vector<std::string>{"Radiatorer", "Tappvatten"}));
+        EXPECT_EQ(plan.values, (std::vector<std::vector<double>>{{9000, 3000}}));
+    }
+    // A series keeps its colour when one before it is left out: the heat is
+    // the window's heat colour whether or not the electricity is drawn.
+    ChartGrid g;
+    g.seriesLabels = simple;
+    g.barNames = {"Bar"};
+    g.values = {{30, 60, 0}};
+    const Colour heat = BarDiagramPlan(g).colours.at(1);
+    g.values = {{0, 60, 0}};
+    EXPECT_EQ(BarDiagramPlan(g).colours.at(0), heat);
 }
 
 TEST_F(Printout, TheBarDiagramStandsTwoCentimetresBelowItsTop) {

@@ -214,10 +214,11 @@ TEST(DiagramMenu, EveryDiagramTypePrintsItsPageWithNoWordCrowded) {
     }
 }
 
-// The legend entries a bar chart shows: the cooling series only with cooling.
+// The legend entries a bar chart shows: the series with a segment, the
+// cooling only where the grid shows it.
 std::vector<std::string> Shown(const ChartGrid& g) {
-    std::vector<std::string> labels = g.seriesLabels;
-    if (!g.showCooling && !labels.empty()) labels.pop_back();
+    std::vector<std::string> labels;
+    for (std::size_t s : DrawnSeries(g)) labels.push_back(g.seriesLabels[s]);
     return labels;
 }
 

@@ -226,7 +226,8 @@ TEST_F(PrintDialogDesk, ThePrimaryEnergyDiagramPrintsTheNumbersAccountOnItsOwnPa
     edition(24);
     const bool changed = session->Changed();
     const std::string page = print("prim-energy.pdf");
-    EXPECT_NE(page.find(text(19500)), std::string::npos) << page;
+    // Edition 24's number is the specific energy: the page's heading says so.
+    EXPECT_NE(test::XmlText(page).find(text(20823)), std::string::npos) << page;  // "speciﬁk": one glyph for "fi"
     // The bars add up to the number the regulation panel shows, and their
     // figures are printed beside them: the property electricity among them,
     // and a line that adds up as printed to the number.

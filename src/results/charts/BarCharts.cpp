@@ -109,6 +109,18 @@ std::string General(double x) { return GeneralText(static_cast<float>(x)); }
 
 }  // namespace
 
+std::vector<std::size_t> DrawnSeries(const ChartGrid& g) {
+    std::vector<std::size_t> drawn;
+    for (std::size_t s = 0; s < g.seriesLabels.size(); ++s) {
+        if (g.coolingLast && !g.showCooling && s + 1 == g.seriesLabels.size()) continue;
+        const bool any = std::any_of(g.values.begin(), g.values.end(), [s](const std::vector<double>& row) {
+            return s < row.size() && row[s] != 0 && std::isfinite(row[s]);
+        });
+        if (any) drawn.push_back(s);
+    }
+    return drawn;
+}
+
 double CutDecimals(double value, int decimals) {
     const double scale = std::pow(10.0, decimals);
     return std::trunc(value * scale) / scale;

@@ -23,9 +23,16 @@ struct ChartGrid {
     std::vector<std::string> barNames;
     std::vector<std::vector<double>> values;
     bool showCooling = true;  // false: the cooling series is left out
+    bool coolingLast = true;  // the last series is the cooling that showCooling may leave out
     std::string heading;      // the value axis title
     double coolingTotal = 0;
 };
+
+// The series a chart of the grid draws, in order: every series with a bar
+// that holds some of it (a value other than 0), the cooling only where it
+// is shown. The legend names these and no other: an entry without a
+// segment would say the chart shows what it does not.
+std::vector<std::size_t> DrawnSeries(const ChartGrid& g);
 
 // The value times 10^decimals with its fraction dropped (toward zero), and back.
 double CutDecimals(double value, int decimals);

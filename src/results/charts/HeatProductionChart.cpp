@@ -19,6 +19,8 @@ ChartGrid HeatProductionGrid(const std::vector<HeatUnitFigures>& units, int type
     ChartGrid g;
     g.seriesLabels.assign(useLabels.begin(), useLabels.end());
     g.showCooling = showCooling;
+    // The last series is the hot water: the cooling setting never hides it.
+    g.coolingLast = false;
     const std::string unit = type == 3 ? (perM2 ? " [kr/m²]" : " [kr]") : (perM2 ? " [kWh/m²]" : " [kWh]");
     switch (type) {
         case 0: return g;

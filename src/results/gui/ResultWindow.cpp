@@ -1203,9 +1203,8 @@ QChart* ResultWindow::buildChart(bool nameEveryBar) const {
         const bool stacked = detailed || v.Precentation_Mode_G == 6 || v.StaplesPropStacking != 0;
         QAbstractBarSeries* series =
             stacked ? static_cast<QAbstractBarSeries*>(new QStackedBarSeries) : new QBarSeries;
-        for (std::size_t s = 0; s < g.seriesLabels.size(); ++s) {
-            const bool cooling = v.Precentation_Mode_G != 6 && s + 1 == g.seriesLabels.size();
-            if (cooling && !g.showCooling) continue;
+        // A legend entry for each series with a segment, and for no other.
+        for (std::size_t s : DrawnSeries(g)) {
             auto* set = new QBarSet(Q(g.seriesLabels[s]));
             const QColor colour = kSeriesColours[detailed ? s : (s == 0 ? 1 : s == 1 ? 5 : 6)];
             if (v.StaplesPropBW != 0 && v.Precentation_Mode_G != 6) {

@@ -523,12 +523,12 @@ void PrintCommands::withPrintSections(Printing& engine, const PrintChoice& choic
 }
 
 int PrintCommands::printPrimEnergySection(Printing& engine, const PageFormSources& src) {
-    Blankett(engine, TextOrDefault([this](int n) { return text(n); }, 19500, "Primärenergi diagram"), 1,
-             std::string(), 0, src);
     // The run's primary-energy number as its account weighs it: the heat of
     // each carrier with its factor, the cooling and the electricity, adding
-    // up to the number the regulation panel and kd7calc give.
+    // up to the number the regulation panel and kd7calc give. Up to edition
+    // 24 that number is the specific energy, and the page's heading says so.
     const BBR_Class& check = s_.session->project().run.RegulationCheckRun;
+    Blankett(engine, PrimaryEnergyPageTitle(check, s_.texts), 1, std::string(), 0, src);
     const RegulationResult r = RegulationResultOf(check);
     const ChartGrid grid = PrimaryEnergyGrid(check, s_.texts);
     const char sign = engine.DecimalSign();

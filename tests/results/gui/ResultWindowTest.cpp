@@ -166,6 +166,53 @@ TEST_F(ResultWindowTest, ThreeStoredSetsDrawAsBars) {
     EXPECT_NE(qobject_cast<QStackedBarSeries*>(ChartOf(w)->series().value(0)), nullptr);
 }
 
+// The legend of the bar chart names the uses the bars draw: with the
+// setting "always show the cooling" on and no stored set holding any
+// cooling, "Cool" had an entry and no segment. Each entry's bar set holds
+// a figure other than 0, and a use with one is never left out.
+TEST_F(ResultWindowTest, TheBarLegendNamesOnlyTheUsesTheBarsDraw) {
+    settings().StaplesPropNrOfCol = 2;
+    settings().StaplesPropAutoStore = 1;
+    settings().StaplesPropShowInternalElec = 0;
+    settings().StaplesPropCool = -1;
+    ResultPresenter presenter(*session);
+    for (int bar = 1; bar <= 2; ++bar) {
+        settings().StaplesPropAutoStoreInCol = bar;
+        presenter.CalculationFinished();
+    }
+    const std::string cool = presenter.texts().Strings(7018), heat = presenter.texts().Strings(7016);
+    ResultWindow w(presenter);
+    w.resize(1100, 760);
+    auto legend = [&] {
+        w.refresh();
+        std::vector<std::string> names;
+        auto* bars = qobject_cast<QAbstractBarSeries*>(ChartOf(w)->series().value(0));
+        EXPECT_NE(bars, nullptr);
+        if (!bars) return names;
+        for (QBarSet* set : bars->barSets()) {
+            names.push_back(set->label().toStdString());
+            bool drawn = false;
+            for (int i = 0; i < set->count(); ++i) drawn = drawn || set->at(i) != 0;
+            EXPECT_TRUE(drawn) << names.back();
+        }
+        return names;
+    };
+    // Both sets hold 3 kWh/m² of cooling shown as cooling: it is drawn and named.
+    for (int bar = 1; bar <= 2; ++bar) {
+        presenter.bars().StoredData(bar, 6) = 1;
+        presenter.bars().StoredData(bar, 8) = 3000;
+    }
+    std::vector<std::string> names = legend();
+    EXPECT_NE(std::find(names.begin(), names.end(), cool), names.end());
+    // A set shown as cooling-machine electricity (factor 2.5) and one
+    // without a cooling share: no cooling bar, no entry for it.
+    presenter.bars().StoredData(1, 6) = 2.5f;
+    presenter.bars().StoredData(2, 6) = 0;
+    names = legend();
+    EXPECT_EQ(std::find(names.begin(), names.end(), cool), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), heat), names.end());
+}
+
 TEST_F(ResultWindowTest, DurationViewDrawsTheHeatingCurve) {
     ResultPresenter presenter(*session);
     ResultWindow w(presenter);

@@ -277,6 +277,7 @@ ChartGrid HeatProductionChartData(const Primärenergi& set, int chartKind, const
     };
     g.seriesLabels = {label(4346, "Radiatorer"), label(4347, "Ventilation"), label(4348, "Tappvatten")};
     g.heading = HeatProductionText(texts, title);
+    g.coolingLast = false;  // the last series is the hot water
     for (int u = 1; u <= std::min<int>(set.NrOfUnits, Primärenergi::kMaxUnits); ++u) {
         const auto unit = set.Unit(u);
         if (!unit || unit->Use != 1) continue;
