@@ -81,7 +81,7 @@ TEST_F(OlderEditions, EachEditionJudgesTheSitesZoneByItsTableAndTheHeadingNamesT
         const char* zone;  // empty: no zone
         double energyBase;
         std::optional<double> um;
-        bool flowAddition;  // the premises rows add for a large air flow
+        bool flowAddition;  // the row may add for a large air flow (premises; from 29 small apartments)
     };
     const Case cases[] = {
         {16, "dwelling", "Malmö", "III", 110, 0.5, false},
@@ -96,8 +96,9 @@ TEST_F(OlderEditions, EachEditionJudgesTheSitesZoneByItsTableAndTheHeadingNamesT
         {24, "dwelling", "Stockholm", "III", 80, 0.4, false},
         {24, "office", "Malmö", "IV", 65, 0.6, true},
         {24, "office", "Stockholm", "III", 70, 0.6, true},
-        {33, "dwelling", "Malmö", "", 75, std::nullopt, false},
-        {33, "dwelling", "Stockholm", "", 75, std::nullopt, false},
+        // From 29 on a multi-dwelling building with small apartments adds for its air flow too.
+        {33, "dwelling", "Malmö", "", 75, std::nullopt, true},
+        {33, "dwelling", "Stockholm", "", 75, std::nullopt, true},
         {33, "office", "Malmö", "", 70, std::nullopt, true},
         {33, "office", "Stockholm", "", 70, std::nullopt, true},
     };
@@ -114,7 +115,9 @@ TEST_F(OlderEditions, EachEditionJudgesTheSitesZoneByItsTableAndTheHeadingNamesT
 
         EXPECT_EQ(JsonText(r, "zone"), c.zone);
         // The zone judged by is the site's: no "chosen" anywhere.
-        if (*c.zone) EXPECT_EQ(JsonText(r, "site_zone"), c.zone);
+        if (*c.zone) {
+            EXPECT_EQ(JsonText(r, "site_zone"), c.zone);
+        }
         const auto base = JsonNumber(r, "limit_parts", "base");
         const auto flow = JsonNumber(r, "energy_kwh_m2", "air_flow");
         const auto limit = JsonNumber(r, "limits", "energy_kwh_m2");
@@ -123,9 +126,14 @@ TEST_F(OlderEditions, EachEditionJudgesTheSitesZoneByItsTableAndTheHeadingNamesT
         // The limit is the base and the air-flow addition, none for dwellings.
         const double added = flow.value_or(0);
         EXPECT_NEAR(*limit, c.energyBase + added, 1e-3);
-        if (!c.flowAddition) EXPECT_NEAR(added, 0, 1e-6);
-        else EXPECT_GE(added, 0);
-        if (c.um) EXPECT_NEAR(*JsonNumber(r, "limits", "mean_u"), *c.um, 1e-6);
+        if (!c.flowAddition) {
+            EXPECT_NEAR(added, 0, 1e-6);
+        } else {
+            EXPECT_GE(added, 0);
+        }
+        if (c.um) {
+            EXPECT_NEAR(*JsonNumber(r, "limits", "mean_u"), *c.um, 1e-6);
+        }
 
         // The text says the same zone and names no other edition.
         const std::size_t result = text.find("Regulation result:");
@@ -145,8 +153,12 @@ TEST_F(OlderEditions, EachEditionJudgesTheSitesZoneByItsTableAndTheHeadingNamesT
             // Only the result's block prints it again, at the same decimals.
             EXPECT_EQ(text.find("  Specific energy "), result + text.substr(result).find("  Specific energy "));
         }
-        if (c.edition != 24) EXPECT_EQ(text.find("Edition 24"), std::string::npos) << text;
-        if (c.edition > 24) EXPECT_EQ(text.find(": specific energy "), std::string::npos) << text;
+        if (c.edition != 24) {
+            EXPECT_EQ(text.find("Edition 24"), std::string::npos) << text;
+        }
+        if (c.edition > 24) {
+            EXPECT_EQ(text.find(": specific energy "), std::string::npos) << text;
+        }
     }
 }
 
@@ -160,7 +172,9 @@ TEST_F(OlderEditions, TheSwedishHeadingNamesTheEditionOfTheCheck) {
                   0);
         const std::string heading = "Utgåva " + std::to_string(edition) + ": specifik energi";
         EXPECT_NE(text.find(heading), std::string::npos) << text;
-        if (edition != 24) EXPECT_EQ(text.find("Utgåva 24"), std::string::npos) << text;
+        if (edition != 24) {
+            EXPECT_EQ(text.find("Utgåva 24"), std::string::npos) << text;
+        }
     }
 }
 

@@ -261,7 +261,9 @@ TEST(RegulationCheckSession, Kd7calcGivesTheVerdictOfAnEditionUpTo24) {
         EXPECT_NE(out.find("Mean U-value limit"), std::string::npos);
         EXPECT_NE(out.find("Installed power limit"), std::string::npos);
         EXPECT_EQ(out.find("not in the program yet"), std::string::npos) << out;
-        if (edition != 24) EXPECT_EQ(out.find("Edition 24"), std::string::npos) << out;
+        if (edition != 24) {
+            EXPECT_EQ(out.find("Edition 24"), std::string::npos) << out;
+        }
     }
 }
 
