@@ -150,6 +150,8 @@ std::string RegulationJson(const kd7::RegulationResult& r, const kd7::Texts& tx)
                     ",\"state\":" + JsonText(kd7::RegulationStateName(r.state)) +
                     ",\"building_type\":" + JsonText(kd7::BuildingTypeInLanguage(r.buildingType, tx)) +
                     ",\"zone\":" + (r.zone.empty() ? std::string("null") : JsonText(r.zone)) +
+                    // The site's zone on the edition's map: a zone judged by that is not it was chosen.
+                    ",\"site_zone\":" + (r.siteZone.empty() ? std::string("null") : JsonText(r.siteZone)) +
                     ",\"geographic_factor\":" + JsonNumber(r.geographicFactor, "regulation.geographic_factor") +
                     ",\"number_kind\":" + JsonText(r.primaryEnergy ? "primary-energy number" : "specific energy") +
                     ",\"number_kwh_m2\":" + JsonNumber(r.number, "regulation.number_kwh_m2") + ",\"parts_kwh_m2\":" +

@@ -2,6 +2,7 @@
 
 #include "base/NumericHelpers.h"
 #include "files/FileState.h"
+#include "model/regulation/Swedish_Roules_Class.h"
 #include "model/supply/PrimEnergyData.h"
 #include "settings/ProgramSettings.h"
 #include "simulation/project/KD7module.h"
@@ -206,6 +207,9 @@ void NewProjectInto(KD7module& p, DefaultSet set, NewProjectContext& ctx, std::o
     // The regulation check judges the building the set describes: an office
     // or a school as premises, a dwelling as a multi-dwelling building.
     if (const auto b = RegulationBuildingIndexOfKind(static_cast<int>(set))) p.RegulationCheck.Byggnads_Index = *b;
+    // Its zone starts as the site's, so that an edition which leaves the zone
+    // to the user judges the site by its own zone until the user chooses.
+    if (const auto z = BuiltInSiteZone(siteNr)) p.RegulationCheck.zon = *z;
 }
 
 }  // namespace kd7

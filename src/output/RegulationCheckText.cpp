@@ -111,7 +111,11 @@ std::string RegulationResultText(const Texts& tx, const RegulationResult& r) {
     text(T(tx, 12118, "Edition"), std::to_string(r.edition) + " (" + r.editionName + ")");
     text(T(tx, 12119, "State"), StateWords(tx, r.state));
     text(T(tx, 12120, "Building type"), BuildingTypeInLanguage(r.buildingType, tx));
-    text(T(tx, 12121, "Zone"), r.zone.empty() ? "–" : ZoneInLanguage(r.zone, tx));
+    // The zone judged by; one the user chose against the site's map says so.
+    std::string zone = r.zone.empty() ? "–" : ZoneInLanguage(r.zone, tx);
+    if (!r.zone.empty() && !r.siteZone.empty() && r.siteZone != r.zone)
+        zone = TextWith(tx, 20834, "%1, chosen (the site lies in zone %2)", {zone, r.siteZone});
+    text(T(tx, 12121, "Zone"), zone);
     const std::string geographic = T(tx, 12122, "Geographic factor");
     if (r.edition >= 29) row(geographic, r.geographicFactor ? Fixed(*r.geographicFactor, 2) : T(tx, 12123, "missing"));
     const std::string noRules = T(tx, 12113, "no rules known");
@@ -238,6 +242,29 @@ std::string RegulationFiguresText(const Texts& tx, const BBR_Class& c) {
     return t;
 }
 
+// The specific energy of an edition up to 24 with rules, the check's own
+// figure beside its limit, and the parts of its account: the same figures
+// as the regulation result's account below, at its decimals.
+std::string OwnSpecificEnergyText(const Texts& tx, const BBR_Class& c) {
+    const std::string kwh = "kWh/m²";
+    const RegulationResult r = RegulationResultOf(c);
+    if (!r.number || r.account.empty()) return {};
+    const ShownProducts shown = AccountAsShown(r.account, *r.number, '.');
+    const std::string limit =
+        r.energyLimit ? "(" + T(tx, 12167, "limit") + " " + Fixed(*r.energyLimit, 1) + " " + kwh + ")"
+        : c.SpecifikEnergi_Max < 0 ? "(" + T(tx, 12162, "no requirement for this building type") + ")"
+                                   : "(" + T(tx, 12132, "no requirement") + ")";
+    std::string t = FigureLine("  ", TextWith(tx, 20819, "Edition %1: specific energy", {std::to_string(c.Version)}), 34,
+                               shown.total, kwh + " " + limit);
+    for (std::size_t i = 0; i < shown.lines.size(); ++i) {
+        std::string name = AccountPartName(tx, r.account[i].part);
+        // The factor the chillers' electricity is counted with, as the editions give it.
+        if (r.account[i].part == RegulationPart::ChillerElectricity) name += " × " + GeneralText(r.account[i].factor, '.');
+        t += FigureLine("    ", name, 32, shown.lines[i].product, kwh);
+    }
+    return t;
+}
+
 // The summary of edition 24's rules: the specific energy and the parts it adds up from.
 std::string Edition24SummaryText(const Texts& tx, const BBR_Class& c, const BBR24& summary) {
     const std::string kwh = "kWh/m²";
@@ -262,7 +289,8 @@ std::string Edition24SummaryText(const Texts& tx, const BBR_Class& c, const BBR2
         for (const auto& part : parts) shares.push_back(part.second);
         const ShownTerms shown = TermsAsShown(shares, *summary.SpecifikEnergi);
         const int decimals = shown.decimals;
-        t += FigureLine("  ", T(tx, 20300, "Edition 24: specific energy"), 34, Fixed(*summary.SpecifikEnergi, decimals),
+        t += FigureLine("  ", TextWith(tx, 20819, "Edition %1: specific energy", {"24"}), 34,
+                        Fixed(*summary.SpecifikEnergi, decimals),
                         kwh + " " + (limited ? "(" + T(tx, 12167, "limit") + " " + Fixed(c.SpecifikEnergi_Max, 1) + " " +
                                                    kwh + ")"
                                              : noRequirement));
@@ -286,7 +314,11 @@ std::string RegulationCheckText(const Texts& tx, const BBR_Class& c, const BBR24
     // 24's terms, which counts it three times, would give that name a second
     // figure. Without rules (25 to 28) the summary is the only breakdown.
     const bool ownAccount = c.VERSIONSDATA().HasRules() && c.VERSIONSDATA().Version() >= 29;
-    if (!ownAccount) t += Edition24SummaryText(tx, c, summary);
+    // Up to 24 the check's own specific energy heads its verdicts, named by
+    // the check's edition; without rules (25 to 28) the summary is in 24's terms.
+    const bool zoneRules = c.VERSIONSDATA().HasRules() && c.VERSIONSDATA().Version() < 25;
+    if (zoneRules) t += OwnSpecificEnergyText(tx, c);
+    else if (!ownAccount) t += Edition24SummaryText(tx, c, summary);
     // A limit outside the edition's tables is negative; 9999 is no requirement.
     auto limit = [&](const std::string& caption, double v, const char* unit, int decimals) {
         if (v < 0) return "  " + caption + ": " + T(tx, 12162, "no requirement for this building type") + "\n";
@@ -345,9 +377,9 @@ std::string RegulationCheckText(const Texts& tx, const BBR_Class& c, const BBR24
         t += verdict(uRequirement, c.UM_Godkänd);
     } else if (c.VERSIONSDATA().HasRules() && c.State == BBR_State::Checked) {
         if (c.VERSIONSDATA().Version() < 25) {
-            // The editions up to 24 judge specific energy, mean U-value and installed power.
-            t += line(T(tx, 12125, "Specific energy"), c.SpecifikEnergi_ÄrVärde, "kWh/m²");
-            t += limit(limitWord, c.SpecifikEnergi_Max, "kWh/m²", 1);
+            // The editions up to 24 judge specific energy, mean U-value and
+            // installed power; the specific energy and its limit stand above,
+            // one figure each.
             t += verdict(energyRequirement, c.Energi_Ok);
             t += limit(uLimit, c.UM_Max, kUValueUnit, 3);
             t += verdict(uRequirement, c.UM_Godkänd);

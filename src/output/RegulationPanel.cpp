@@ -140,8 +140,11 @@ RegulationPanelModel FillForm(const BBR_Class& c, const RegulationFacts& f) {
         m.zoneHead = f.texts ? f.texts->Strings(7459) : std::string("Klimatzon:");
         // The zone the run's result names (an edition without rules: the
         // site's), the same kd7calc gives; a dash where there is none.
-        const std::string zone = RegulationResultOf(c).zone;
-        m.zone = zone.empty() ? std::string("–") : zone;
+        const RegulationResult judged = RegulationResultOf(c);
+        m.zone = judged.zone.empty() ? std::string("–") : judged.zone;
+        // A zone the user chose that is not the site's says so, as kd7calc does.
+        if (!judged.zone.empty() && !judged.siteZone.empty() && judged.siteZone != judged.zone)
+            m.zone = FilledText(Tx(f, 20834, "%1, vald (orten ligger i zon %2)"), {judged.zone, judged.siteZone});
         m.elCheckVisible = c.ElUppvärmt == 1;
     }
 

@@ -365,3 +365,56 @@ TEST(RegulationCheckText, TheSuppliedHeatAddsUpFromItsPartsAsPrinted) {
 
 }  // namespace
 }  // namespace kd7
+
+namespace kd7 {
+namespace {
+
+// A zone the user chose at an edition that leaves the zone to the user is
+// the one judged by, and where it is not the site's the result says it was
+// chosen and which zone the site lies in (the office in Stockholm, zone III
+// of the three-zone map). The premises' base limit is the table's for the
+// zone judged by: 120 in zone I and 80 in III at 20, 130 and 90 at 16.
+TEST(RegulationCheckText, AZoneTheUserChoseIsSaidToBeChosen) {
+    struct Case {
+        int edition;
+        std::int16_t zone;
+        test::ShownLanguage language;
+        const char* shown;  // the result's zone line after its caption
+        double base;
+    };
+    const Case cases[] = {
+        {20, 1, test::ShownLanguage::English, "I, chosen (the site lies in zone III)", 120},
+        {20, 1, test::ShownLanguage::Swedish, "I, vald (orten ligger i zon III)", 120},
+        {20, 3, test::ShownLanguage::English, "III", 80},
+        {16, 1, test::ShownLanguage::English, "I, chosen (the site lies in zone III)", 130},
+        {16, 3, test::ShownLanguage::Swedish, "III", 90},
+    };
+    for (const Case& k : cases) {
+        const bool en = k.language == test::ShownLanguage::English;
+        SCOPED_TRACE("edition " + std::to_string(k.edition) + " zone " + std::to_string(k.zone) + (en ? " en" : " sv"));
+        ScriptedUserDialogs ui;
+        auto session = test::OfficeOnEdition(ui, k.edition);
+        ASSERT_NE(session, nullptr);
+        BBR_Class& c = session->project().RegulationCheck;
+        c.Zon_Auto = 0;
+        c.zon = k.zone;
+        // The office judged as the edition's premises ("Lokal").
+        c.Byggnads_Index = static_cast<std::int16_t>(c.BuildNr() - 1);
+        session->Calculate("regulation");
+        const BBR_Class& run = session->project().run.RegulationCheckRun;
+        ASSERT_EQ(run.State, BBR_State::Checked) << run.StateText();
+        EXPECT_EQ(run.zon, k.zone);
+        EXPECT_FLOAT_EQ(run.SpecifikEnergi_Max_UtanTillägg, static_cast<float>(k.base));
+        const Texts tx = test::LanguageFile(en ? "english.cod" : "svenska.cod");
+        const std::string text = RegulationCheckWholeText(tx, session->project());
+        const auto zone = LinesWith(text, en ? "Zone " : "Zon ");
+        ASSERT_EQ(zone.size(), 1u) << text;
+        EXPECT_TRUE(zone[0].ends_with(std::string(" ") + k.shown)) << zone[0];
+        // The result names the zone the site lies in, for every output.
+        const RegulationResult r = RegulationResultOf(run);
+        EXPECT_EQ(r.siteZone, "III");
+    }
+}
+
+}  // namespace
+}  // namespace kd7

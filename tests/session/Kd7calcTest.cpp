@@ -235,7 +235,9 @@ TEST_F(Kd7calc, EveryCheckFigureStandsInItsColumnAndEachNameHasOneFigure) {
                     EXPECT_LE(std::abs(x - y), half + otherHalf + 1e-9) << name << ": " << x << " and " << y;
         // From edition 29 on the chillers' electricity is the account's
         // alone, the JSON's energy of that part; no summary counts it three times.
-        const std::string summary = english ? "Edition 24: specific energy" : "Utgåva 24: specifik energi";
+        // Up to 24 the heading names the check's own edition.
+        const std::string summary = english ? "Edition " + std::to_string(c.edition) + ": specific energy"
+                                            : "Utgåva " + std::to_string(c.edition) + ": specifik energi";
         if (c.edition >= 29) {
             EXPECT_EQ(text.find(" × 3 "), std::string::npos) << text.substr(from, feby - from);
             EXPECT_EQ(text.find(summary), std::string::npos) << text.substr(from, feby - from);

@@ -248,17 +248,22 @@ TEST(RegulationCheckSession, Kd7calcGivesTheVerdictOfAnEditionUpTo24) {
         EXPECT_EQ(out.find(", for edition"), std::string::npos) << out;
         EXPECT_NE(out.find("): checked, energy requirement "), std::string::npos) << out;
         EXPECT_NE(out.find("Specific energy"), std::string::npos) << out;
-        char figure[32];
-        std::snprintf(figure, sizeof figure, "%10.1f kWh/m²", specific);
-        EXPECT_NE(out.find(std::string("Specific energy") + std::string(34 - 15, ' ') + " " + figure),
-                  std::string::npos)
-            << out;
-        EXPECT_NE(out.find("    limit"), std::string::npos) << out;
+        // The check's specific energy heads its verdicts under the check's
+        // own edition, with its limit, printed once there (the result's
+        // block below gives the same figure).
+        const std::string heading = "Edition " + std::to_string(edition) + ": specific energy";
+        const std::size_t at = out.find(heading);
+        ASSERT_NE(at, std::string::npos) << out;
+        EXPECT_NEAR(std::strtod(out.c_str() + at + heading.size(), nullptr), specific, 0.05) << out.substr(at, 80);
+        EXPECT_NE(out.substr(at, out.find('\n', at) - at).find("(limit "), std::string::npos) << out.substr(at, 80);
+        EXPECT_EQ(out.find("    limit"), std::string::npos) << out;
         EXPECT_NE(out.find("energy requirement "), std::string::npos);
         EXPECT_NE(out.find("Mean U-value limit"), std::string::npos);
         EXPECT_NE(out.find("Installed power limit"), std::string::npos);
         EXPECT_EQ(out.find("not in the program yet"), std::string::npos) << out;
-        EXPECT_NE(out.find("Edition 24: specific energy"), std::string::npos) << out;
+        if (edition != 24) {
+            EXPECT_EQ(out.find("Edition 24"), std::string::npos) << out;
+        }
     }
 }
 

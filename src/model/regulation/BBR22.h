@@ -30,6 +30,10 @@ public:
     std::string ZonNamn(int nr) const override;
     std::int16_t BuildNr() const override { return group_ == 16 ? 2 : 3; }
     std::string BuildNamn(int nr) const override;
+    // Edition 16 names two types, "Bostad" and "Lokal", while its tables
+    // keep the premises in the rows 3xx (2xx are dwellings there): its
+    // "Lokal" is judged by the premises rows.
+    int BuildingTypeDigit(int index) const override { return group_ == 16 && index == 1 ? 3 : index + 1; }
     // These editions count energy unweighted.
     std::optional<float> Primärenergifaktor(int) const override { return 1.0f; }
     std::optional<float> Viktningsfaktor(int) const override { return std::nullopt; }

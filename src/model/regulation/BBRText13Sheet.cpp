@@ -170,9 +170,13 @@ BBRText13Sheet FillBBRText13(const BBR_Class& c, const std::string& climateName,
     add("HEADER", TextWith(texts, 18060, "Redovisning av specifik energianvändning enligt %1", {edition})).Bold = true;
     // The building type in the language; the zone and the climate are names.
     const std::string building = BuildingTypeInLanguage(c.ByggnadsNamnet(), texts);
+    // A zone the user chose that is not the site's says so.
+    const std::string zone = !r.siteZone.empty() && r.siteZone != r.zone
+                                 ? TextWith(texts, 20834, "%1, vald (orten ligger i zon %2)", {r.zone, r.siteZone})
+                                 : r.zone;
     add("SEC_HEADER", r.zone.empty()
                           ? TextWith(texts, 18062, "%1. Klimatdata för %2", {building, climateName})
-                          : TextWith(texts, 18061, "%1 i zon %2. Klimatdata för %3", {building, r.zone, climateName}));
+                          : TextWith(texts, 18061, "%1 i zon %2. Klimatdata för %3", {building, zone, climateName}));
     if (c.BenVersion > 0)
         add("BENINFO", TextWith(texts, 18063, "Vid simuleringen har indata valts enligt BEN %1",
                                 {FormatPattern(c.BenVersion, "0.0", d)}));

@@ -362,7 +362,7 @@ std::string BBR_Class::ByggnadsNamn(int code) {
 }
 
 std::int16_t BBR_Class::BuildingCode() const {
-    return CInt((Byggnads_Index + 1) * 100.0 + NormalStorlek * 10.0 + ElUppvärmt);
+    return CInt(VERSIONSDATA().BuildingTypeDigit(Byggnads_Index) * 100.0 + NormalStorlek * 10.0 + ElUppvärmt);
 }
 
 std::string BBR_Class::StateText() const {

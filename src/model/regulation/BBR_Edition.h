@@ -36,6 +36,9 @@ public:
     // Number of building types and the name of type nr (1-based).
     virtual std::int16_t BuildNr() const = 0;
     virtual std::string BuildNamn(int nr) const = 0;
+    // The hundreds digit of the building code for type `index` (0-based):
+    // the rows of the edition's tables that judge that type.
+    virtual int BuildingTypeDigit(int index) const { return index + 1; }
 
     // Primary-energy and weighting factors by regulation carrier number
     // (0 none, 1 electricity, 2 district heating, 3 district cooling,

@@ -180,6 +180,10 @@ void BBR_OptionsPresenter::SetVersionIndex(int i) {
 void BBR_OptionsPresenter::editionChosen(int i) {
     if (i < 0) return;
     const std::string text = v_.VerCom.at(static_cast<std::size_t>(i));
+    // What the edition left behind decides what the new one starts from:
+    // whether its zone came from the site, and its list of building types.
+    const bool zoneFromSite = work_.Version >= 22 && work_.Zon_Auto == 1;
+    const int typesBefore = work_.BuildNr();
     work_.Version_Index = static_cast<std::int16_t>(i);
     work_.SET_BBR_VersionfromText(text, numbers_.ui);
     work_.Version = BBR_Class::Get_BBR_VersionfromText(text);
@@ -202,6 +206,11 @@ void BBR_OptionsPresenter::editionChosen(int i) {
         int sel = work_.zon - 1;
         // The site's zone: of a standard-climate site, or the one its climate file gives.
         if (v_.ZonAuto && facts_.SiteZone) sel = *facts_.SiteZone - 1;
+        // An edition that never takes the zone from the site starts from the
+        // zone the site gave the edition left (zone I would judge a southern
+        // site by the northern limits); the user may then choose another.
+        // Zone IV of the later map lies in the older maps' zone III.
+        else if (zoneFromSite && work_.Version < 22 && facts_.SiteZone) sel = *facts_.SiteZone - 1;
         // A zone outside the edition's list takes the nearest end of it.
         if (sel >= maxZon) sel = maxZon - 1;
         if (sel < 0) sel = 0;
@@ -212,7 +221,17 @@ void BBR_OptionsPresenter::editionChosen(int i) {
     v_.BuiIndex = -1;
     const int types = work_.BuildNr();
     for (int b = 1; b <= types; ++b) v_.BuiCom.push_back(work_.BuildNamn(b));
-    if (types > 0) selectBuilding(work_.Byggnads_Index >= 0 && work_.Byggnads_Index < types ? work_.Byggnads_Index : types - 1);
+    int building = work_.Byggnads_Index;
+    // Edition 16 lists "Bostad" and "Lokal", the others "Småhus",
+    // "Flerbostadshus" and "Lokal": the building keeps its kind across the
+    // lists (a multi-dwelling building is no "Lokal" under 16, nor its
+    // "Lokal" a multi-dwelling building under 19).
+    if (typesBefore == 3 && types == 2) building = building == 2 ? 1 : 0;
+    else if (typesBefore == 2 && types == 3) {
+        const bool projectDwelling = project_.BuildNr() == 3 && (project_.Byggnads_Index == 0 || project_.Byggnads_Index == 1);
+        building = building >= 1 ? 2 : projectDwelling ? project_.Byggnads_Index : 0;
+    }
+    if (types > 0) selectBuilding(building >= 0 && building < types ? building : types - 1);
 
     v_.ZonVisible = work_.Version < 25;
     v_.FactorVisible = work_.Version > 24;
@@ -540,7 +559,8 @@ void BBR_OptionsPresenter::showRequirements() {
     if (version < 19) rules = std::make_unique<BBR16>();
     else if (version <= 21) rules = std::make_unique<BBR19>();
     else rules = std::make_unique<BBR22>();
-    const int code = toInt16((v_.BuiIndex + 1) * 100 + (v_.StorCheck ? 10 : 0) + (v_.ElCheck ? 1 : 0));
+    const int code =
+        toInt16(rules->BuildingTypeDigit(v_.BuiIndex) * 100 + (v_.StorCheck ? 10 : 0) + (v_.ElCheck ? 1 : 0));
     const int zone = v_.ZonIndex + 1;
     // The flows the program works out as they are, not as their rounded texts:
     // the lines name the limits the run judges by.

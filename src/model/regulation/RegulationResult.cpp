@@ -2,6 +2,7 @@
 
 #include "model/regulation/RegulationNames.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kd7 {
@@ -64,7 +65,13 @@ RegulationResult RegulationResultOf(const BBR_Class& c) {
     const bool rules = c.VERSIONSDATA().HasRules();
     r.buildingType = c.ByggnadsNamnet();
     r.primaryEnergy = c.Version >= 25;
-    if (rules && c.Version < 25) r.zone = c.ZonNamnet();
+    if (rules && c.Version < 25) {
+        r.zone = c.ZonNamnet();
+        // The editions below 22 lie on the three-zone map, which holds the
+        // later map's zones III and IV as one.
+        if (c.RunFacts.SiteZone)
+            r.siteZone = SiteZoneName(c.Version < 22 ? std::min(*c.RunFacts.SiteZone, 3.0f) : *c.RunFacts.SiteZone);
+    }
     // An edition without rules before the geographic factors still lies on
     // the zone map: the zone is the site's, as the run found it.
     else if (!rules && c.Version < 29 && c.RunFacts.SiteZone) r.zone = SiteZoneName(*c.RunFacts.SiteZone);

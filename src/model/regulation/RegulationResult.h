@@ -38,6 +38,10 @@ struct RegulationResult {
     RegulationResultState state = RegulationResultState::NotCalculated;
     std::string buildingType;    // "Lokal"
     std::string zone;            // "III"; empty where the edition has no zones (29 on) or the site none
+    // The zone the site lies in on the edition's map ("III"); empty where the
+    // edition has no zones or the site none. Where it is not `zone`, the zone
+    // judged by was the user's choice.
+    std::string siteZone;
     std::optional<float> geographicFactor;  // from edition 29; empty when missing or not used
     bool primaryEnergy = false;  // the number is the primary-energy number
     std::optional<float> number; // kWh/m²; empty without rules

@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 namespace kd7 {
 namespace {
@@ -456,6 +457,96 @@ TEST_F(StandardFile, OnlyKnownLinesAndWholeFilesCount) {
     write("<ZON>2</>\r\n<Fastighetsel_Belysning>7");  // cut inside its last line
     EXPECT_NE(p->LoadStandard(f), "");
     EXPECT_TRUE(p->Work() == kept);
+}
+
+// An edition that leaves the zone to the user (below 22) starts from the
+// zone the site gave the edition it replaces, when that one took it from
+// the site; a zone the user set stays, and a zone beyond the older map's
+// three (the later map's IV, which lay in III) is its last. Zone I for a
+// southern site would judge it by the northern limits.
+TEST_F(Options, AnOlderEditionStartsFromTheSitesZoneAndKeepsTheUsersChoice) {
+    const struct { int from; std::int16_t autoZone; std::int16_t zon; std::optional<int> site; int to; int zone; } cases[] = {
+        {28, 1, 1, 4, 20, 3},             // new project at 28, Malmö: zone IV of the later map is III
+        {28, 1, 1, 3, 16, 3},             // Stockholm
+        {24, 1, 1, 2, 19, 2},             // from the site at 24, Borlänge
+        {29, 1, 1, 1, 21, 1},             // Östersund
+        {24, 0, 1, 4, 20, 1},             // the user's zone at 24 stays
+        {20, 0, 2, 4, 16, 2},             // between two older editions the zone stays the user's
+        {28, 1, 1, std::nullopt, 20, 1},  // no site zone: the stored one
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to));
+        project.Version = static_cast<std::int16_t>(c.from);
+        project.SetVersion(c.from, ui);
+        project.Zon_Auto = c.autoZone;
+        project.zon = c.zon;
+        facts.SiteZone = c.site;
+        NumericInputContext n{ui};
+        const std::optional<BBR_Class> chosen = CheckWithEdition(project, c.to, facts, n);
+        ASSERT_TRUE(chosen);
+        EXPECT_EQ(chosen->Version, c.to);
+        EXPECT_EQ(chosen->Zon_Auto, 0);
+        EXPECT_EQ(chosen->zon, c.zone);
+        // Opened again, the window shows the zone it stored and keeps it.
+        project = *chosen;
+        open();
+        EXPECT_EQ(v().ZonIndex, c.zone - 1);
+        EXPECT_EQ(p->Work().zon, c.zone);
+    }
+}
+
+// Edition 16 lists "Bostad" and "Lokal", the other zone editions "Småhus",
+// "Flerbostadshus" and "Lokal": a building keeps its kind when the edition
+// changes, and edition 16's "Lokal" is judged by the premises rows (3xx)
+// of its table, in the requirement lines as in the check's code.
+TEST_F(Options, TheBuildingKeepsItsKindAcrossEditionsAndSixteensPremisesAreJudgedAsPremises) {
+    const struct { int from; std::int16_t index; int to; int index2; const char* name; } cases[] = {
+        {24, 1, 16, 0, "Bostad"},          // a multi-dwelling building is a dwelling, no "Lokal"
+        {24, 0, 16, 0, "Bostad"},
+        {24, 2, 16, 1, "Lokal"},
+        {16, 1, 24, 2, "Lokal"},           // and back: premises stay premises
+        {16, 0, 19, 0, "Småhus"},
+        {28, 2, 20, 2, "Lokal"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to) + " " + c.name);
+        project.Version = static_cast<std::int16_t>(c.from);
+        project.SetVersion(c.from, ui);
+        project.Byggnads_Index = c.index;
+        NumericInputContext n{ui};
+        const std::optional<BBR_Class> chosen = CheckWithEdition(project, c.to, facts, n);
+        ASSERT_TRUE(chosen);
+        EXPECT_EQ(chosen->Byggnads_Index, c.index2);
+        EXPECT_EQ(chosen->ByggnadsNamnet(), c.name);
+    }
+    // A round trip through 16 brings the multi-dwelling building back.
+    project.Version = 24;
+    project.SetVersion(24, ui);
+    project.Byggnads_Index = 1;
+    open();
+    p->SetVersionIndex(0);
+    EXPECT_EQ(p->Work().Byggnads_Index, 0);
+    p->SetVersionIndex(5);
+    EXPECT_EQ(p->Work().Byggnads_Index, 1);
+
+    // Edition 16's premises, larger than 50 m², not electrically heated,
+    // zone III: the table's row 310 gives 90 kWh/m² and a mean U-value of
+    // 0.7; its dwellings (110/210) 110 and 0.5.
+    facts.Bv_Totalyta = 150;
+    facts.AirFlows = {0.35f, 0.35f, 0.35f};
+    project.Version = 16;
+    project.SetVersion(16, ui);
+    project.zon = 3;
+    project.Zon_Auto = 0;
+    project.ElUppvärmt = 0;
+    project.ElUppvärmt_Auto = 0;
+    for (const auto& [index, energy, um] : {std::tuple{1, ": 90.0 +", ": 0.70 "}, std::tuple{0, ": 110.0 +", ": 0.50 "}}) {
+        project.Byggnads_Index = static_cast<std::int16_t>(index);
+        open();
+        ASSERT_EQ(v().ZonIndex, 2);
+        EXPECT_NE(v().Requirements[0].find(energy), std::string::npos) << v().Requirements[0];
+        EXPECT_NE(v().Requirements[2].find(um), std::string::npos) << v().Requirements[2];
+    }
 }
 
 }  // namespace
