@@ -27,6 +27,7 @@
 #include "output/CalculationSummary.h"
 #include "output/RunText.h"
 #include "output/RegulationCheckText.h"
+#include "simulation/project/RunDesignFlow.h"
 #include "output/spreadsheet/ProjectWorkbook.h"
 #include "output/report/ReportCatalogue.h"
 #include "output/report/ReportEquations.h"
@@ -214,6 +215,15 @@ std::string WindowFiguresJson(const kd7::KD7module& p) {
     }
     figure("design_cooling_power", kd7::RunDesignPowersOf(y).cooling, "W/m2");
     figure("supply_air_cooling_power", kd7::SupplyAirCoolingPowerOf(p.ventilation), "W/m2");
+    // The design supply-air flow each user-day type ran with, as the result
+    // diagrams and their printed pages give it; null for a type not run.
+    o += ",\"design_supply_air_flow\":[";
+    for (int u = 1; u <= 2; ++u) {
+        const std::optional<float> q = kd7::RunDesignSupplyAirFlow(p, u);
+        o += std::string(u > 1 ? "," : "") + "{\"user_day\":" + std::to_string(u) + ",\"value\":" +
+             JsonNumber(q, "figures.design_supply_air_flow.value") + ",\"unit\":\"l/s,m2\"}";
+    }
+    o += "]";
     // The set keeps the year's energies in kWh for the whole building.
     const kd7::Primärenergi& set = p.run.SupplyRun.EnergySupply;
     o += ",\"heat_production\":[";

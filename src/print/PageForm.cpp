@@ -6,6 +6,7 @@
 #include "files/FileState.h"
 #include "platform/Errors.h"
 #include "platform/UserDialogs.h"
+#include "simulation/project/RunDesignFlow.h"
 #include "settings/ProgramSettings.h"
 #include "simulation/project/KD7module.h"
 
@@ -154,7 +155,9 @@ PageFormSources PageFormSourcesOf(const KD7module& p, const FileState& files, in
     s.placeName = p.climate.tables.MyClimate.mvarSiteName;
     if (userDay >= 1 && userDay <= 2) {
         s.systemType = p.ventilation.Bv_Systemval(userDay);
-        s.supplyAirFlow = p.ventilation.Bv_SupplyAirFlow_Dim(userDay);
+        // After a run the design flow is the run's (it chooses and raises
+        // it); before one, the flow the system editor committed.
+        s.supplyAirFlow = RunDesignSupplyAirFlow(p, userDay).value_or(p.ventilation.Bv_SupplyAirFlow_Dim(userDay));
     }
     return s;
 }

@@ -518,6 +518,7 @@ Colour StateColour(int s, bool stepsZeroWhite) {
 
 // The frame's marks and the curves' legend of the climate-control diagram.
 void KlimatFTempLegend(Diagram& g, GraphJob& job, int u, int d, int tmin, int tmax, bool air, double dim) {
+    const bool dimUnset = job.data.designFlowUnset(u);
     const GraphData& a = job.data;
     CurveRegistry& r = job.registry;
     EdgeMark(g, 0, -3, a.Kv_OutdoorTempByTemp(d, tmin), 0.3, RGB(0, 0, 255));
@@ -530,7 +531,7 @@ void KlimatFTempLegend(Diagram& g, GraphJob& job, int u, int d, int tmin, int tm
     g.DrawLineXY(100, 45, 0, 45, 0xFF);
     g.DrawLineXY(0, 45, 0, 40, 0xFF);
     for (int i = 4; i <= 7; ++i) g.DrawLineXY(a.Lv_BandLimits(i), 40, a.Lv_BandLimits(i), 45, 0xFF);
-    if (air) g.DrawTextXY(1, 50, 38, job.Text(2717) + DesignFlowCaption(dim) + " l/s,m²");
+    if (air) g.DrawTextXY(1, 50, 38, job.Text(2717) + (dimUnset ? std::string("–") : DesignFlowCaption(dim)) + " l/s,m²");
 
     const Colour white = kWhite;
     r.Entry(0, job.Text(1216), job.Text(1215), 0, white);

@@ -47,7 +47,10 @@ struct GraphData {
     FixedArray<float, Dim<0, 2>> Lv_MarkPosition{};
     FixedArray<int16_t, Dim<1, 2>> Lv_CurveOptions{};  // 1: draw curves 6 and 7
     FixedArray<int16_t, Dim<1, 2>> Bv_Systemval{}, Bv_CoolRegen{};
+    // The design supply-air flow the run calculated the type with (l/s·m²);
+    // set in designFlowUnset when the run gave none, so the caption shows "–".
     FixedArray<float, Dim<1, 2>> Bv_SupplyAirFlow_Dim{};
+    FixedArray<bool, Dim<1, 2>> designFlowUnset{};
     FixedArray<float, Dim<1, 2>> Lv_MinTillatenTemp{}, Lv_MaxTillatenTemp{};  // element 3 of the owner's rows
     float Bv_VOLYM = 0;
 };

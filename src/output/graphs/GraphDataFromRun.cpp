@@ -1,5 +1,6 @@
 #include "output/graphs/GraphDataFromRun.h"
 
+#include "simulation/project/RunDesignFlow.h"
 #include "simulation/project/KD7module.h"
 
 #include <algorithm>
@@ -43,7 +44,10 @@ std::unique_ptr<GraphData> GraphDataFromRun(const KD7module& p) {
     for (int u = 1; u <= 2; ++u) {
         g.Bv_Systemval(u) = p.ventilation.Bv_Systemval(u);
         g.Bv_CoolRegen(u) = p.ventilation.Bv_CoolRegen(u);
-        g.Bv_SupplyAirFlow_Dim(u) = p.ventilation.Bv_SupplyAirFlow_Dim(u);
+        // The run's design flow, not the input's: the run chooses and raises it.
+        const std::optional<float> design = RunDesignSupplyAirFlow(p, u);
+        g.Bv_SupplyAirFlow_Dim(u) = design.value_or(0.0f);
+        g.designFlowUnset(u) = !design;
         g.Lv_MinTillatenTemp(u) = p.ventilation.Lv_MinTillatenTemp(u, 2);
         g.Lv_MaxTillatenTemp(u) = p.ventilation.HasMaxIndoorTemp(u, 2) ? p.ventilation.Lv_MaxTillatenTemp(u, 2) : 500.0f;
         for (int t = -100; t <= 100; ++t) {

@@ -94,19 +94,24 @@ void AiringAndIndoorTempFrequency(const VentilationState& vent, RunState& run) {
         float& T3 = T(3, t);
         float& T4 = T(4, t);
         // Day part.
+        // The day's highest and lowest keep the floor the day and night
+        // values keep: airing never takes a temperature below the lowest
+        // allowed one. Unfloored, a room the heating holds at 21 °C had a
+        // highest temperature of -3.5 °C at -14 °C outdoors (the dwelling's
+        // day airing of 0.7).
         const float fd = AiringOpeningDegree(T3, H, L, dayHigh, dayLow);
         if (T3 > T4)
-            T1 = (1.0f - fd) * T1 + fd * To;
+            T1 = floorOf((1.0f - fd) * T1 + fd * To, run.Lv_MinTempByClass(u, t, 1), T1);
         else
-            T2 = (1.0f - fd) * T2 + fd * To;
+            T2 = floorOf((1.0f - fd) * T2 + fd * To, run.Lv_MinTempByClass(u, t, 1), T2);
         const float Dold = T3;
         T3 = floorOf((1.0f - fd) * T3 + fd * To, run.Lv_MinTempByClass(u, t, 1), Dold);
         // Night part.
         const float fn = AiringOpeningDegree(T4, H, L, nightHigh, nightLow);
         if (Dold > T4)
-            T2 = (1.0f - fn) * T2 + fn * To;
+            T2 = floorOf((1.0f - fn) * T2 + fn * To, run.Lv_MinTempByClass(u, t, 2), T2);
         else
-            T1 = (1.0f - fn) * T1 + fn * To;
+            T1 = floorOf((1.0f - fn) * T1 + fn * To, run.Lv_MinTempByClass(u, t, 2), T1);
         const float Nold = T4;
         T4 = floorOf((1.0f - fn) * T4 + fn * To, run.Lv_MinTempByClass(u, t, 2), Nold);
         // Non-decreasing over the classes.

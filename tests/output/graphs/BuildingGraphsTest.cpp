@@ -263,6 +263,32 @@ TEST(ClimateGraph, DesignFlowCaptionIsCutNotRounded) {
     Diagram g = w.diagram();
     Draw_Klimat_FTemp(g, job, -1, nullptr);
     EXPECT_NE(std::find(w.surface.texts.begin(), w.surface.texts.end(), "<2717>0.35 l/s,m²"), w.surface.texts.end());
+    // Without the run's figure the caption says so, never a 0 of its own.
+    parts.data->designFlowUnset(1) = true;
+    GraphJob unset = parts.job();
+    Drawing v(0, 1);
+    Diagram h = v.diagram();
+    Draw_Klimat_FTemp(h, unset, -1, nullptr);
+    EXPECT_NE(std::find(v.surface.texts.begin(), v.surface.texts.end(), "<2717>– l/s,m²"), v.surface.texts.end());
+}
+
+// The diagrams read the design supply-air flow the run calculated with: the
+// office's run takes its design flow from its choice and hygiene flow, not
+// the input's maximum; none before a calculation.
+TEST(CalculatedIndoorTemperatures, TheDiagramsDesignFlowIsTheRunsNotTheInputs) {
+    auto session = test::QuietSession(2);
+    ASSERT_TRUE(test::NewCalculated(*session, 1));
+    KD7module& p = session->project();
+    ASSERT_NE(p.run.Bv_SupplyAirFlow_DimRun(1), p.ventilation.Bv_SupplyAirFlow_Dim(1)) << "the case no longer differs";
+    const auto ran = GraphDataFromRun(p);
+    EXPECT_EQ(ran->Bv_SupplyAirFlow_Dim(1), p.run.Bv_SupplyAirFlow_DimRun(1));
+    EXPECT_FALSE(ran->designFlowUnset(1));
+    // The office's flow is at least its larger hygiene flow.
+    EXPECT_GE(ran->Bv_SupplyAirFlow_Dim(1), std::max(p.ventilation.Bv_HygienFlow(1, 1), p.ventilation.Bv_HygienFlow(1, 2)));
+    p.results.ResultsCurrent = false;
+    const auto none = GraphDataFromRun(p);
+    EXPECT_TRUE(none->designFlowUnset(1));
+    EXPECT_TRUE(none->designFlowUnset(2));
 }
 
 // The steps' room-temperature shading of one class, lowest 19.5, mean 20.5
@@ -428,6 +454,48 @@ TEST_F(CalculatedGraphs, EnergyGraphRegistryOverTheRun) {
             }
         }
         EXPECT_FLOAT_EQ(registry.CurvePlotY(1, 0, a.Kl_LastTempClass(1)), 100);
+    }
+}
+
+// The indoor-temperature diagram's highest and lowest room temperature of a
+// class, as plotted, over calculated projects: the dwelling at Växjö, whose
+// printed "highest" once ran below its "lowest" (from the coldest class up to
+// 11.5 °C outdoors, in the frame from about 2000 to 2800 h): its day airing
+// drew the day's highest towards the outdoor air unfloored, to -3.5 °C at
+// -14 °C while the heating held the room at 21 °C. Both curves keep at or
+// above the class's lowest allowed room temperature, the highest at or above
+// the lowest.
+TEST(CalculatedIndoorTemperatures, TheHighestCurveNeverRunsBelowTheLowest) {
+    const struct {
+        int kind, site;
+    } cases[] = {{2, 1}, {1, 2}, {0, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("kind " + std::to_string(c.kind) + " site " + std::to_string(c.site));
+        auto session = test::QuietSession(c.site);
+        ASSERT_TRUE(test::NewCalculated(*session, c.kind));
+        const KD7module& p = session->project();
+        const auto data = GraphDataFromRun(p);
+        const GraphData& a = *data;
+        for (int d = 1; d <= 2; ++d) {
+            GraphOptions options;  // lowest (3) and highest (5) among the curves drawn
+            ASSERT_NE(options.DiagOption_m2[3], 0);
+            ASSERT_NE(options.DiagOption_m2[5], 0);
+            GraphMemory memory;
+            CurveRegistry registry;
+            GraphJob job{a, options, memory, registry, nullptr};
+            job.USERDAY_I = 1;
+            Drawing w(-2, d);
+            Diagram g = w.diagram();
+            Draw_B_Temperatur(g, job, true, nullptr);
+            for (int t = a.Kl_FirstTempClass(d); t <= a.Kl_LastTempClass(d); ++t) {
+                const double low = registry.CurveValue(d, 3, t), high = registry.CurveValue(d, 4, t);
+                const std::string at = "day part " + std::to_string(d) + " class " + std::to_string(t) + " at " +
+                                       std::to_string(registry.CurvePlotY(d, 0, t)) + " %";
+                EXPECT_GE(high, low) << at;
+                const double floor = std::min(p.run.Lv_MinTempByClass(1, t, 1), p.run.Lv_MinTempByClass(1, t, 2));
+                EXPECT_GE(low, floor - 1e-3) << at;
+            }
+        }
     }
 }
 

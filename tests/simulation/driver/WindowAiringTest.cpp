@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace kd7 {
 namespace {
 
@@ -64,6 +66,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, Airing,
                                            AiringCase{0, 23, 20, 21.5f},  // mode 0: only the minimum
                                            AiringCase{0, 23, 21.8f, 21.8f},
                                            AiringCase{2, 23, 21.8f, 21.5f}));  // no floor
+
+// The day's highest and lowest room temperature (the pair the step airs)
+// keep the floor of the day and night values in modes 0 and 1: the
+// dwelling's day airing of 0.7 at -14 °C outdoors, the room held at its
+// 21 °C, once left a highest of 0.3 × 21 + 0.7 × (-14) = -3.5 °C. Without a
+// floor (mode 2) the aired value stands.
+TEST(WindowAiring, TheDaysHighestAndLowestKeepTheFloor) {
+    const struct {
+        int mode;
+        float outdoor, pairAfter;
+    } cases[] = {{0, -14, 21}, {1, -14, 21}, {2, -14, -3.5f}, {0, 30, 27.3f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("mode " + std::to_string(c.mode) + " outdoor " + std::to_string(c.outdoor));
+        VentilationState v;
+        v.Bv_Fonsteroppning = {static_cast<int16_t>(c.mode), 28, 23, 0.7f, 0.7f, 0.0f, 0.0f};
+        v.Lv_MinTillatenTemp(1, 1) = v.Lv_MinTillatenTemp(1, 2) = 21;
+        RunState r = OneClass(21, 21);
+        r.Kv_ClassTemp(1, 0) = c.outdoor;
+        r.Lv_MinTempByClass(1, 0, 1) = r.Lv_MinTempByClass(1, 0, 2) = 21;
+        AiringAndIndoorTempFrequency(v, r);
+        // Day and night equal: the highest takes the day's degree, the lowest the night's (0).
+        EXPECT_FLOAT_EQ(r.IndoorTempItem(1, 2, 0), c.pairAfter);
+        EXPECT_FLOAT_EQ(r.IndoorTempItem(1, 1, 0), 21);
+        EXPECT_GE(r.IndoorTempItem(1, 2, 0), c.mode == 2 ? -99.0f : r.IndoorTempItem(1, 1, 0));
+    }
+}
 
 TEST(WindowAiring, FrequencyMatchesIndoorTemperatureByRank) {
     VentilationState v;  // all opening degrees 0: nothing aired
