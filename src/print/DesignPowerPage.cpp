@@ -178,7 +178,9 @@ bool PrintSetpointHeat(Printing& e, const DesignPowerData& d, const PageFormSour
         Pair(e, 3, TextOr(e, 3568, "Temp för läckage-beräkning blir"), d.DesignTemp(2 + day), d.DesignTemp(3), degrees);
         // The powers that make up sums print so that they add up as printed.
         const ShownPowers powers = PowersAsShown(d, day);
-        const std::optional<int> places = powers.decimals == 2 ? std::nullopt : std::optional<int>(powers.decimals);
+        // Every part and its sum at the group's decimals: the row's own
+        // format drops a whole or a tenth's zeros ("6.5" beside "-14.80").
+        const std::optional<int> places = powers.decimals;
         Pair(e, 4, TextOr(e, 3569, "Utetemperaturberoende Effekt(Transmission + läckage)"), powers.dependent[0],
              powers.dependent[1], power, places);
         Heading(e, TextOr(e, 3570, "Utetemperaturoberoende effekt för uppvärmning (transmission)"), 2, SectionY(5), 19,
@@ -211,11 +213,14 @@ bool PrintSetpointHeat(Printing& e, const DesignPowerData& d, const PageFormSour
         // The ventilation air.
         ColumnHeads(e, 572, SectionY(16));
         const bool ventAuto = d.EUTChoice(0) != 0;
-        if (ventAuto) Pair(e, 18, "", d.EUTByProgram(day), d.EUTByProgram(1), degrees);
+        // The coil inlet's temperature and the rises that make it print at
+        // the hundredths its rest below is reckoned from.
+        constexpr int kInletDecimals = 2;
+        if (ventAuto) Pair(e, 18, "", d.EUTByProgram(day), d.EUTByProgram(1), degrees, kInletDecimals);
         gainBox(18, e.Text(574), ventAuto);
-        if (!ventAuto) Pair(e, 19, "", d.OwnEUT(0), d.OwnEUT(1), degrees);
+        if (!ventAuto) Pair(e, 19, "", d.OwnEUT(0), d.OwnEUT(1), degrees, kInletDecimals);
         gainBox(19, ownTemp, !ventAuto);
-        if (bit(5)) Pair(e, 20, "", d.RecoveryRise(day), d.RecoveryRise(1), degrees);
+        if (bit(5)) Pair(e, 20, "", d.RecoveryRise(day), d.RecoveryRise(1), degrees, kInletDecimals);
         gainBox(20, TextOr(e, 3581, "Temperatur höjning av återvinnare"), bit(5));
         // The rest of the coil inlet's rise, from the figures as printed: the
         // fans' heat before and after the recovery and a pre-heater's lift.
@@ -230,10 +235,11 @@ bool PrintSetpointHeat(Printing& e, const DesignPowerData& d, const PageFormSour
         };
         const float addedDay = added(day), addedNight = added(1);
         const bool fansOrPreheat = bit(6) || std::fabs(addedDay) >= 0.005f || std::fabs(addedNight) >= 0.005f;
-        if (fansOrPreheat) Pair(e, 21, "", addedDay, addedNight, degrees);
+        if (fansOrPreheat) Pair(e, 21, "", addedDay, addedNight, degrees, kInletDecimals);
         // The box is the fan-heat option's, ticked as it is set.
         gainBox(21, TextOr(e, 20851, "Temperaturhöjning av fläktar och förvärmning"), bit(6));
-        Pair(e, 22, TextOr(e, 3583, "Temperatur före värmebatteri"), d.CoilInletTemp(day), d.CoilInletTemp(1), degrees);
+        Pair(e, 22, TextOr(e, 3583, "Temperatur före värmebatteri"), d.CoilInletTemp(day), d.CoilInletTemp(1), degrees,
+             kInletDecimals);
         Pair(e, 23, TextOr(e, 3584, "Luftflöde"), d.AirFlow(day), d.AirFlow(1), flow);
         Pair(e, 24, e.Text(2421), powers.coil[0], powers.coil[1], power, places);
 

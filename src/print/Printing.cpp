@@ -538,7 +538,7 @@ void Printing::PrintValueRow(PrintValueRowSpec& r) {
                 if (const std::optional<int> d = i <= 8 && r.ColumnDecimals[static_cast<std::size_t>(i - 1)]
                                                      ? r.ColumnDecimals[static_cast<std::size_t>(i - 1)]
                                                      : r.Decimals)
-                    t = FormatDecimals(*d, v, 0, 40, sign);
+                    t = UnsignedZero(FormatDecimals(*d, v, 0, 40, sign), sign);
                 else
                     t = FormatByType(v, r.FormatType, {}, sign);
                 break;

@@ -45,6 +45,56 @@ std::vector<std::string> WrappedLines(Printing& e, const std::string& text, floa
     return lines;
 }
 
+// Where a section's lines break over pages: a new page before each line
+// numbered in `breaks`, the section's heading (and a table's column heads)
+// repeated at its top; `freshPage` when the section begins on a new page.
+struct SectionPages {
+    bool freshPage = false;
+    std::vector<std::size_t> breaks;
+};
+
+// Every page a section is on holds its heading and two of its lines at
+// least (one where it has one): a page's foot never ends in the heading or
+// one line, and a page never opens with the section's last line alone. A
+// break that would leave the last line alone comes a line earlier; where
+// that would leave one line at the foot, the section begins on a new page.
+// `row` is where the section's heading would stand, `head` the rows of its
+// heading, `heights` the rows of each line.
+SectionPages PlanSection(float row, float head, const std::vector<float>& heights) {
+    const std::size_t n = heights.size(), least = std::min<std::size_t>(2, n);
+    auto plan = [&](float start, SectionPages& out) {
+        out.breaks.clear();
+        float r = start + head;
+        std::size_t onPage = 0;
+        bool fits = r <= kLastRow;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (r + heights[i] > kLastRow && onPage > 0) {
+                out.breaks.push_back(i);
+                r = head;
+                onPage = 0;
+            }
+            // A line taller than the room left under the heading on the first page.
+            if (out.breaks.empty() && r + heights[i] > kLastRow) fits = false;
+            r += heights[i];
+            ++onPage;
+        }
+        if (!fits) return false;
+        if (!out.breaks.empty() && n - out.breaks.back() < least) {
+            // The last line would open a page alone: the line before goes with it.
+            const std::size_t pageStart = out.breaks.size() > 1 ? out.breaks[out.breaks.size() - 2] : 0;
+            --out.breaks.back();
+            if (out.breaks.back() - pageStart < least) return false;
+        }
+        const std::size_t first = out.breaks.empty() ? n : out.breaks.front();
+        return first >= least;
+    };
+    SectionPages out;
+    if (plan(row, out) || row <= 0) return out;
+    out.freshPage = true;
+    plan(0, out);
+    return out;
+}
+
 }  // namespace
 
 int PrintResultsPage(Printing& e, const CalculationSummary& s, const PageFormSources& src, const std::string& title) {
@@ -52,8 +102,7 @@ int PrintResultsPage(Printing& e, const CalculationSummary& s, const PageFormSou
     auto form = [&] { Blankett(e, title, 1, std::string(s.project), 0, src); };
     form();
     float row = 0;
-    auto next = [&](float rows) {
-        if (row + rows <= kLastRow) return;
+    auto newPage = [&] {
         e.Output().newPage();
         ++pages;
         form();
@@ -63,16 +112,15 @@ int PrintResultsPage(Printing& e, const CalculationSummary& s, const PageFormSou
     e.PrintTextAt(area);
     row = 1;
     for (const SummarySection& section : s.sections) {
-        // A block starts where its heading, its column heads and two of its
-        // rows fit: never a heading alone, nor a lone row, at a page's foot.
-        const std::size_t rows = IsMonthTable(section) ? 13 : section.figures.size();
-        next(1 + (IsMonthTable(section) ? 1 : 0) + static_cast<float>(std::min<std::size_t>(2, std::max<std::size_t>(1, rows))));
-        PrintCell head{section.caption, "", 1.5f, 6.7f + 0.6f * row, 18, 0.5f, 10, true, false, 1, 1};
-        e.PrintTextAt(head);
-        row += 1;
+        const bool table = IsMonthTable(section);
+        auto heading = [&] {
+            PrintCell head{section.caption, "", 1.5f, 6.7f + 0.6f * row, 18, 0.5f, 10, true, false, 1, 1};
+            e.PrintTextAt(head);
+            row += 1;
+        };
         // The parts of a sum add up to it as printed, as in kd7calc's text.
         const std::vector<double> printed = PrintedFigures(section);
-        if (IsMonthTable(section)) {
+        if (table) {
             // A row a month, named, with the five quantities side by side.
             const Texts texts = [&e](int n) { return e.Text(n); };
             constexpr float kValuesX = 4.5f, kUnitX = 17.5f;
@@ -86,14 +134,6 @@ int PrintResultsPage(Printing& e, const CalculationSummary& s, const PageFormSou
                 row += 1;
             };
             auto values = [&](const std::string& label, std::size_t first) {
-                // The table goes on under the next page's form with its heading and column heads again.
-                if (row + 1 > kLastRow) {
-                    next(1);
-                    PrintCell again{section.caption, "", 1.5f, 6.7f + 0.6f * row, 18, 0.5f, 10, true, false, 1, 1};
-                    e.PrintTextAt(again);
-                    row += 1;
-                    heads();
-                }
                 PrintValueRowSpec r;
                 r.FormatType = 2;
                 // Two decimals at least in every cell (a year of 5 kWh/m² whose
@@ -117,30 +157,54 @@ int PrintResultsPage(Printing& e, const CalculationSummary& s, const PageFormSou
                 e.PrintValueRow(r);
                 row += 1;
             };
+            // Twelve months and the year, under the heading and the column
+            // heads; split over pages, each page repeats both.
+            const SectionPages plan = PlanSection(row, 2, std::vector<float>(13, 1.0f));
+            if (plan.freshPage) newPage();
+            heading();
             heads();
-            for (int m = 1; m <= 12; ++m)
-                values(MonthTableRowName(texts, m), static_cast<std::size_t>(m - 1) * kMonthTableColumns);
-            values(MonthTableRowName(texts, 0), 12 * kMonthTableColumns);
+            for (std::size_t m = 0; m < 13; ++m) {
+                if (std::find(plan.breaks.begin(), plan.breaks.end(), m) != plan.breaks.end()) {
+                    newPage();
+                    heading();
+                    heads();
+                }
+                const int month = m < 12 ? static_cast<int>(m) + 1 : 0;
+                values(MonthTableRowName(texts, month), m * kMonthTableColumns);
+            }
             continue;
         }
+        // A figure that is a text (the gains counted) prints its words, not
+        // its code, at the page's size on as many rows of its box as they
+        // take: on one row they shrank to 4 points.
+        std::vector<std::vector<std::string>> words(section.figures.size());
+        std::vector<float> heights(section.figures.size(), 1.0f);
+        for (std::size_t i = 0; i < section.figures.size(); ++i)
+            if (!section.figures[i].text.empty()) {
+                words[i] = WrappedLines(e, section.figures[i].text, kWordsWidth, 9);
+                heights[i] = static_cast<float>(std::max<std::size_t>(1, words[i].size()));
+            }
+        // Split over pages, the section goes on under its heading again.
+        const SectionPages plan = PlanSection(row, 1, heights);
+        if (plan.freshPage) newPage();
+        heading();
         for (std::size_t i = 0; i < section.figures.size(); ++i) {
             const SummaryFigure& f = section.figures[i];
-            next(1);
+            if (std::find(plan.breaks.begin(), plan.breaks.end(), i) != plan.breaks.end()) {
+                newPage();
+                heading();
+            }
             if (!f.text.empty()) {
-                // A figure that is a text (the gains counted) prints its words,
-                // not its code, at the page's size on as many rows of its box
-                // as they take: on one row they shrank to 4 points.
-                const std::vector<std::string> lines = WrappedLines(e, f.text, kWordsWidth, 9);
-                if (lines.size() > 1) next(static_cast<float>(lines.size()));
                 const float y = 6.7f + 0.6f * static_cast<float>(row);
                 PrintCell label{f.caption, "", 1.5f, y, 11.4f, 0.5f, 9, false, false, 1, 1};
                 e.PrintTextAt(label);
-                for (const std::string& line : lines) {
-                    PrintCell words{line, "", 13, 6.7f + 0.6f * static_cast<float>(row), kWordsWidth, 0.5f, 9, false, false,
-                                    1, 1};
-                    e.PrintTextAt(words);
+                for (const std::string& line : words[i]) {
+                    PrintCell cell{line, "", 13, 6.7f + 0.6f * static_cast<float>(row), kWordsWidth, 0.5f, 9, false, false,
+                                   1, 1};
+                    e.PrintTextAt(cell);
                     row += 1;
                 }
+                if (words[i].empty()) row += 1;
                 continue;
             }
             PrintValueRowSpec r;

@@ -45,6 +45,8 @@ struct DesignPowerPage : Printout {
         return out;
     }
     static std::string F(float v) { return FormatByType(v, 2, {}, '.'); }
+    // A figure of a group that adds up at two decimals: its zeros kept.
+    static std::string G(float v) { return FormatDecimals(2, v, 0, 40, '.'); }
 };
 
 TEST_F(DesignPowerPage, TheProgramsUAIsTheSumOfTheTwoTermsInKilowatts) {
@@ -94,7 +96,7 @@ TEST_F(DesignPowerPage, OnlyTheChosenGainsPrintTheirPairs) {
             EXPECT_EQ(RowValues(r).size(), on ? 2u : 0u) << "row " << r;
         }
         if (c.mask == 2) {
-            EXPECT_EQ(RowValues(6), (std::vector<std::string>{F(1.25f), F(1.5f)}));
+            EXPECT_EQ(RowValues(6), (std::vector<std::string>{G(1.25f), G(1.5f)}));
             // The box and its text come after the row's cleared label cell,
             // which would hide them.
             std::size_t value = 0, box = 0;
@@ -169,7 +171,7 @@ TEST_F(DesignPowerPage, OwnTemperaturesWithoutSeparateDayAndNight) {
     ASSERT_TRUE(PrintSetpointHeat(engine, r, src));
     EXPECT_EQ(RowValues(0), (std::vector<std::string>{F(-12), F(-12)}));
     EXPECT_TRUE(RowValues(1).empty());
-    EXPECT_EQ(RowValues(19), (std::vector<std::string>{F(-20), F(-22)}));
+    EXPECT_EQ(RowValues(19), (std::vector<std::string>{G(-20), G(-22)}));
     EXPECT_TRUE(RowValues(18).empty());
 }
 
@@ -298,11 +300,15 @@ TEST_F(DesignPowerPage, TheDayColumnIsTheWindowsWithOrWithoutSeparateDayAndNight
         printer.calls.clear();
         d.DayNightDiffer = separate;
         ASSERT_TRUE(PrintSetpointHeat(engine, d, src));
-        for (const Row& r : rows)
-            EXPECT_EQ(RowValues(r.row), (std::vector<std::string>{F(separate ? r.day : r.night), F(r.night)}))
+        // The design temperatures stand alone; every other row is a figure
+        // of a group at its two decimals.
+        for (const Row& r : rows) {
+            const auto shown = r.row <= 3 ? F : G;
+            EXPECT_EQ(RowValues(r.row), (std::vector<std::string>{shown(separate ? r.day : r.night), shown(r.night)}))
                 << "row " << r.row;
+        }
         // The design power, said once, is the larger part's either way.
-        EXPECT_EQ(RowValues(29), (std::vector<std::string>{F(26.98f)}));
+        EXPECT_EQ(RowValues(29), (std::vector<std::string>{G(26.98f)}));
     }
 }
 
@@ -318,10 +324,10 @@ TEST_F(DesignPowerPage, TheVentilationLinesAddUpToTheCoilInletAsPrinted) {
         float eut, recovery, fan, inlet;
         const char* rest;  // by hand, as printed
     } cases[] = {{126, -27, 38.86f, 1.2f, 12.6f, "0.74"},
-                 {126, -26.84f, 44.1f, 0.9f, 17.26f, "0"},
-                 {2 + 64, -20, 30, 1.2f, -18.5f, "1.5"},
+                 {126, -26.84f, 44.1f, 0.9f, 17.26f, "0.00"},
+                 {2 + 64, -20, 30, 1.2f, -18.5f, "1.50"},
                  // Pre-heating to -15 without the fan-heat option: its lift is the rest.
-                 {2 + 32, -27, 18.5f, 0, 3.5f, "12"}};
+                 {2 + 32, -27, 18.5f, 0, 3.5f, "12.00"}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.inlet);
         printer.calls.clear();
@@ -418,8 +424,9 @@ TEST_F(DesignPowerPage, TheDesignPowersCaptionSaysWhichPartItIs) {
 // 23.6957 − (−16.5154) = 40.2111 W/m² printed 23.70 + 16.52 beside 40.21
 // (23.70 + 16.52 = 40.22); the figures now print at the fewest decimals at
 // which each one's own rounding adds up, 23.696 − (−16.515) = 40.211.
-// Figures that add up as printed keep their own rounding; figures
-// that make up no such sum (an own gain) are printed as they stand.
+// Figures that add up as printed keep their own rounding; a figure that
+// makes up no such sum keeps its own too, at the page's decimals with its
+// zeros ("25.50", as the window shows it).
 TEST_F(DesignPowerPage, TheDependentPowerLessTheGainsGivesTheBuildingsSumAsPrinted) {
     const struct {
         const char* what;
@@ -428,7 +435,7 @@ TEST_F(DesignPowerPage, TheDependentPowerLessTheGainsGivesTheBuildingsSumAsPrint
     } cases[] = {
         {"the dwelling", 23.6957f, -16.5154f, 40.2111f, "23.696"},
         {"adds up alone", 25.004f, 5.002f, 20.002f, "25.00"},
-        {"no such sum", 25.5f, 7.14f, 20.05f, "25.5"},
+        {"no such sum", 25.5f, 7.14f, 20.05f, "25.50"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -548,6 +555,84 @@ TEST_F(DesignPowerPage, TheBuildingAndTheVentilationAddUpToTheTotalAsPrinted) {
                 << building[k] << " + " << coil[k] << " = " << total[k];
             EXPECT_NEAR(std::stod(total[k]), static_cast<double>(ShownLastDigits(rec.TotalPower(part), places)) * digit,
                         digit / 10);
+        }
+    }
+}
+
+// A part that is a whole or a tenth prints its zeros at its group's decimals:
+// the review's dwelling at Malmö printed "6.5" for the internal gain beside
+// its sum "-14.80", the standard set at Stockholm "7" beside "2.12", and its
+// fans' rise "0.3" above the coil inlet's "13.08". Every figure of each group
+// has the total's last place and the group adds up as printed; the inlet's
+// temperature is the outdoor air's, the recovery's rise and the fans' rise
+// (hand sums: -2.05 - 3.15 - 3.10 - 6.50 = -14.80; -2.33 - 1.10 - 1.45 + 7.00
+// = 2.12; -17.00 + 29.78 + 0.30 = 13.08).
+TEST_F(DesignPowerPage, APartThatIsAWholeOrATenthPrintsAtItsGroupsDecimals) {
+    const struct {
+        const char* what;
+        float ground, ventilation, sun, internal, sum, building, coil;
+    } cases[] = {
+        {"the dwelling at Malmö", -2.05f, -3.15f, -3.1f, -6.5f, -14.8f, 30.0f, 1.5f},
+        {"the standard set at Stockholm", -2.33f, -1.1f, -1.45f, 7.0f, 2.12f, 20.4f, 3.0f},
+    };
+    const int powerRows[] = {4, 6, 8, 10, 11, 12, 14, 24, 28};
+    auto decimalsOf = [](const std::string& t) {
+        const std::size_t dot = t.find('.');
+        return dot == std::string::npos ? 0 : static_cast<int>(t.size() - dot - 1);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        d.GainOptions = 126;
+        for (int part : {0, 1}) {
+            d.GainGround(part) = c.ground, d.GainVentilation(part) = c.ventilation;
+            d.GainSun(part) = c.sun, d.GainInternal(part) = c.internal;
+            d.GainSum(part) = c.sum;
+            d.BuildingPower(part) = c.building;
+            d.BuildingPower(2 + part) = c.building + c.sum;
+            d.CoilPower(part) = c.coil;
+            d.TotalPower(part) = c.building + c.coil;
+            d.EUTByProgram(part) = -17.0f;
+            d.RecoveryRise(part) = 29.78f;
+            d.CoilInletTemp(part) = 13.08f;
+        }
+        printer.calls.clear();
+        ASSERT_TRUE(PrintSetpointHeat(engine, d, src));
+        std::map<int, std::vector<std::string>> v;
+        for (int r : {4, 6, 8, 10, 11, 12, 14, 18, 20, 21, 22, 24, 28}) {
+            v[r] = RowValues(r);
+            ASSERT_EQ(v[r].size(), 2u) << "row " << r;
+        }
+        const auto at = [&](int r, std::size_t k) { return std::stod(v[r][k]); };
+        for (std::size_t k = 0; k < 2; ++k) {
+            const int places = decimalsOf(v[12][k]);
+            EXPECT_EQ(places, 2) << v[12][k];
+            for (int r : powerRows) EXPECT_EQ(decimalsOf(v[r][k]), places) << "row " << r << ": " << v[r][k];
+            EXPECT_NEAR(at(6, k) + at(8, k) + at(10, k) + at(11, k), at(12, k), 1e-6);
+            EXPECT_NEAR(at(14, k) + at(24, k), at(28, k), 1e-6);
+            for (int r : {18, 20, 21, 22}) EXPECT_EQ(decimalsOf(v[r][k]), 2) << "row " << r << ": " << v[r][k];
+            EXPECT_NEAR(at(18, k) + at(20, k) + at(21, k), at(22, k), 1e-6)
+                << v[18][k] << " + " << v[20][k] << " + " << v[21][k] << " = " << v[22][k];
+        }
+        EXPECT_EQ(v[11][0], c.internal == 7.0f ? "7.00" : "-6.50");
+        EXPECT_EQ(v[21][0], "0.30");
+        EXPECT_EQ(v[18][0], "-17.00");
+    }
+    // The review's projects: the dwelling at Malmö and the standard set at
+    // Stockholm, every part of each group at its total's last place.
+    for (const auto& [kind, site] : {std::pair{KindDwelling, 0}, std::pair{KindStandard, 3}}) {
+        SCOPED_TRACE(kind);
+        const auto session = QuietSession(site);
+        ASSERT_TRUE(NewCalculated(*session, kind));
+        printer.calls.clear();
+        ASSERT_TRUE(PrintSetpointHeat(engine, DesignPowerPageRecord(session->project()), src));
+        for (std::size_t k = 0; k < 2; ++k) {
+            const std::vector<std::string> total = RowValues(12);
+            ASSERT_EQ(total.size(), 2u);
+            for (int r : powerRows)
+                for (const std::string& t : RowValues(r))
+                    EXPECT_EQ(decimalsOf(t), decimalsOf(total[k])) << "row " << r << ": " << t << " beside " << total[k];
+            for (int r : {18, 19, 20, 21, 22})
+                for (const std::string& t : RowValues(r)) EXPECT_EQ(decimalsOf(t), 2) << "row " << r << ": " << t;
         }
     }
 }

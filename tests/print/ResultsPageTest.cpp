@@ -402,3 +402,82 @@ TEST_F(ResultsPage, AFiguresWordsPrintAtThePagesSizeOnTheRowsTheyTake) {
 }
 
 }  // namespace
+
+namespace {
+
+// A section of `n` value lines named "<key> 1" ... "<key> n", its last line
+// words over `wrapped` rows (the gains counted) where `wrapped` > 1.
+SummarySection LinesSection(const std::string& key, int n, int wrapped = 1) {
+    SummarySection s;
+    s.key = key;
+    s.caption = key + " heading";
+    for (int i = 1; i <= n; ++i) s.figures.push_back({key + std::to_string(i), key + " " + std::to_string(i), 2.0, "kWh"});
+    if (wrapped > 1 && n > 0) {
+        std::string words;
+        for (int r = 0; r < wrapped; ++r) words += std::string(r ? ", " : "") + std::string(30, static_cast<char>('a' + r));
+        s.figures.back().text = words;
+    }
+    return s;
+}
+
+}  // namespace
+
+// A section the page's foot cuts goes on under its heading, and never so that
+// its last line stands alone at the next page's top (the design power's "Gains
+// and rises counted" and the balance's "Heat carried by the building's store"
+// once did, under no heading) or one line stays at the foot: the break comes
+// a line earlier, or the section begins on the next page. Placed lower and
+// lower by the lines before it, each case's every page holds the heading of
+// each section on it and two of its lines at least.
+TEST_F(ResultsPage, ASectionSplitOverPagesGoesOnUnderItsHeadingWithTwoLinesAtLeast) {
+    printer.perPoint = true;
+    printer.charWidth = 0.018;
+    const struct {
+        int lines, wrapped;
+    } sections[] = {{2, 1}, {3, 1}, {5, 1}, {7, 3}, {12, 1}, {50, 1}, {1, 1}};
+    for (const auto& c : sections)
+        for (int before = 26; before <= 36; ++before) {
+            SCOPED_TRACE("section of " + std::to_string(c.lines) + " lines after " + std::to_string(before));
+            printer.calls.clear();
+            CalculationSummary s;
+            s.sections = {LinesSection("before", before), LinesSection("cut", c.lines, c.wrapped), LinesSection("after", 3)};
+            PageFormSources src;
+            const int pages = PrintResultsPage(engine, s, src, "Result");
+            // Each page's texts; the caption of each line ("cut 4") once.
+            std::vector<std::vector<std::string>> page(1);
+            for (const auto& call : printer.calls) {
+                if (call.what == "page") page.emplace_back();
+                else if (call.what == "text") page.back().push_back(call.text);
+            }
+            ASSERT_EQ(static_cast<int>(page.size()), pages);
+            for (const SummarySection& sec : s.sections) {
+                int printed = 0;
+                for (std::size_t p = 0; p < page.size(); ++p) {
+                    int here = 0;
+                    for (const SummaryFigure& f : sec.figures)
+                        here += static_cast<int>(std::count(page[p].begin(), page[p].end(), f.caption));
+                    printed += here;
+                    const auto heading = std::find(page[p].begin(), page[p].end(), sec.caption);
+                    if (here == 0) {
+                        EXPECT_EQ(heading, page[p].end()) << sec.caption << " alone on page " << p + 1;
+                        continue;
+                    }
+                    ASSERT_NE(heading, page[p].end()) << sec.key << " goes on under no heading on page " << p + 1;
+                    // The heading stands over the section's lines of the page.
+                    const auto firstLine = std::find_if(page[p].begin(), page[p].end(), [&](const std::string& t) {
+                        return t.rfind(sec.key + " ", 0) == 0 && t != sec.caption;
+                    });
+                    EXPECT_LT(heading, firstLine) << sec.key << " on page " << p + 1;
+                    EXPECT_GE(here, std::min<int>(2, static_cast<int>(sec.figures.size())))
+                        << sec.key << " has " << here << " line(s) on page " << p + 1;
+                }
+                EXPECT_EQ(printed, static_cast<int>(sec.figures.size())) << sec.key;
+            }
+            // Every text within the page's rows.
+            for (const auto& call : printer.calls) {
+                if (call.what == "text") {
+                    EXPECT_LT(call.y1, 6.7 + 0.6 * 35 + 1e-3) << call.text;
+                }
+            }
+        }
+}

@@ -8,6 +8,7 @@
 #include "ShellCommand.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <regex>
@@ -200,6 +201,102 @@ inline WordsBeside WordsBesideCaption(const PrintedPage& p, const std::string& c
         return out;
     }
     return out;
+}
+
+// A section of a printed summary as its pages read: its heading and the
+// captions that open its lines, in print order (a caption twice where two
+// lines have it).
+struct PrintedSection {
+    std::string heading;
+    std::vector<std::string> lines;
+};
+
+// The sections' lines found on the pages (`pdftotext -layout`, one text a
+// page) in print order, and what is wrong with their breaks, "page n: ..."
+// a finding: a page whose first line of a section stands under no heading
+// of it, or that holds fewer than two lines of a section of two or more (a
+// section's last line alone at a page's top, or one line at its foot). A
+// heading is a line of its own; a section's line opens with its caption and
+// goes on with its figures. Every printed copy of the sections is read; a
+// heading found nowhere is a finding, so the check cannot pass by reading
+// nothing.
+inline std::vector<std::string> SectionBreakFaults(const std::vector<std::string>& pages,
+                                                   const std::vector<PrintedSection>& sections) {
+    auto trimmed = [](const std::string& line) {
+        const std::size_t a = line.find_first_not_of(" \t"), b = line.find_last_not_of(" \t");
+        return a == std::string::npos ? std::string() : line.substr(a, b - a + 1);
+    };
+    // "Building" does not open "Building services ...": the caption is
+    // followed by a gap of two blanks or a figure.
+    auto opens = [](const std::string& line, const std::string& caption) {
+        if (caption.empty() || line.size() <= caption.size() || line.rfind(caption, 0) != 0) return false;
+        const std::string rest = line.substr(caption.size());
+        if (rest.rfind("  ", 0) == 0) return true;
+        return rest.size() > 1 && rest[0] == ' ' &&
+               (std::isdigit(static_cast<unsigned char>(rest[1])) || rest[1] == '-' || rest.rfind(" \u2013", 0) == 0);
+    };
+    struct Seen {
+        std::size_t page, section;
+        bool heading;
+    };
+    std::vector<Seen> seen;
+    std::vector<bool> headingFound(sections.size(), false);
+    if (sections.empty()) return {};
+    std::size_t s = 0, next = 0;  // the section being read and its next line
+    bool started = false;
+    for (std::size_t p = 0; p < pages.size(); ++p)
+        for (std::size_t at = 0; at < pages[p].size();) {
+            const std::size_t end = pages[p].find('\n', at);
+            const std::string line = trimmed(pages[p].substr(at, end == std::string::npos ? std::string::npos : end - at));
+            at = end == std::string::npos ? pages[p].size() : end + 1;
+            if (line.empty()) continue;
+            if (line == sections[0].heading && (!started || (s == 0 && next == 0))) {
+                // The first heading again before any line: a page before the
+                // summary printed the same words.
+                if (started && !seen.empty() && seen.back().heading) seen.pop_back();
+                started = true;
+                s = next = 0;
+                headingFound[0] = true;
+                seen.push_back({p, 0, true});
+                continue;
+            }
+            if (!started) continue;
+            if (s + 1 < sections.size() && line == sections[s + 1].heading) {
+                ++s;
+                next = 0;
+                headingFound[s] = true;
+                seen.push_back({p, s, true});
+                continue;
+            }
+            if (line == sections[s].heading) {
+                seen.push_back({p, s, true});
+                continue;
+            }
+            // A caption that did not read (shrunk, split) is passed over.
+            for (std::size_t k = next; k < sections[s].lines.size() && k <= next + 2; ++k)
+                if (opens(line, sections[s].lines[k])) {
+                    seen.push_back({p, s, false});
+                    next = k + 1;
+                    break;
+                }
+            if (s + 1 == sections.size() && next >= sections[s].lines.size()) started = false;  // a copy read
+        }
+    std::vector<std::string> faults;
+    for (std::size_t k = 0; k < sections.size(); ++k)
+        if (!headingFound[k]) faults.push_back("heading \"" + sections[k].heading + "\" found on no page");
+    for (std::size_t i = 0; i < seen.size();) {
+        // One page's run of one section.
+        std::size_t j = i, lines = 0;
+        while (j < seen.size() && seen[j].page == seen[i].page && seen[j].section == seen[i].section)
+            lines += seen[j++].heading ? 0 : 1;
+        const PrintedSection& sec = sections[seen[i].section];
+        const std::string where = "page " + std::to_string(seen[i].page + 1) + ": \"" + sec.heading + "\" ";
+        if (!seen[i].heading) faults.push_back(where + "goes on under no heading");
+        if (sec.lines.size() >= 2 && lines < 2)
+            faults.push_back(where + "has " + std::to_string(lines) + " of its lines on the page");
+        i = j;
+    }
+    return faults;
 }
 
 // A page rendered in grey, one byte a pixel (0 black, 255 white).

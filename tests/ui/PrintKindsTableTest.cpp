@@ -10,6 +10,7 @@
 #include "platform/UserDialogs.h"
 #include "platform/gui/QtDrawingSurface.h"
 #include "model/regulation/BBR_OptionsPresenter.h"
+#include "output/CalculationSummary.h"
 #include "print/PageForm.h"
 #include "print/PrintChoice.h"
 #include "results/gui/ResultWindow.h"
@@ -259,6 +260,28 @@ TEST_P(EveryPrintKind, EveryPageIsFitToHandOver) {
     for (std::size_t i = 0; i < placed.size(); ++i)
         for (const std::string& f : test::PageFaults(placed[i]))
             ADD_FAILURE() << "page " << i + 1 << ": " << f;
+    // The result summary's sections split over pages go on under their
+    // heading, two lines at least a page: the design power's "Gains and
+    // rises counted" and the balance's "Heat carried by the building's
+    // store" once opened a page alone under no heading.
+    {
+        const KD7module& p = session->project();
+        const Texts words = [&l = session->services().settings.Language()](int n) { return l.Strings(n); };
+        const CalculationSummary summary = SummarizeCalculation(
+            {p.climate.tables, p.building, p.ventilation, p.supply, p.run, p.results}, file, words);
+        std::vector<test::PrintedSection> sections;
+        for (const SummarySection& sec : summary.sections) {
+            test::PrintedSection printed{sec.caption, {}};
+            if (IsMonthTable(sec)) {
+                for (int m : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0}) printed.lines.push_back(MonthTableRowName(words, m));
+            } else {
+                for (const SummaryFigure& f : sec.figures) printed.lines.push_back(f.caption);
+            }
+            sections.push_back(std::move(printed));
+        }
+        ASSERT_FALSE(sections.empty());
+        for (const std::string& f : test::SectionBreakFaults(pages, sections)) ADD_FAILURE() << f;
+    }
     // The design power's gains counted, a figure of words, at the size of
     // its caption, in its box beside it to the frame: it shrank to about 4
     // points (box 4.6 points high beside the caption's 10.5) to keep one row.
@@ -443,7 +466,15 @@ INSTANTIATE_TEST_SUITE_P(PrintKinds, EveryPrintKind,
                                          // The office at Östersund, whose pages once set two text
                                          // boxes edge to edge.
                                          SetCase{KindOffice, "KontorOstersund", "svenska.cod", 5},
-                                         SetCase{KindOffice, "OfficeOstersund", "english.cod", 5}),
+                                         SetCase{KindOffice, "OfficeOstersund", "english.cod", 5},
+                                         // The review's projects whose result summary broke a
+                                         // section's last line onto a page of its own.
+                                         SetCase{KindSchool, "SkolaGbg29", "svenska.cod", 2, 29},
+                                         SetCase{KindSchool, "SchoolGbg29", "english.cod", 2, 29},
+                                         SetCase{KindDwelling, "BostadMalmo20", "svenska.cod", 0, 20},
+                                         SetCase{KindDwelling, "DwellingMalmo20", "english.cod", 0, 20},
+                                         SetCase{KindStandard, "StandardSthlm16", "svenska.cod", 3, 16},
+                                         SetCase{KindStandard, "StandardSthlm16", "english.cod", 3, 16}),
                          [](const testing::TestParamInfo<SetCase>& info) {
                              return std::string(info.param.name) + "_" +
                                     std::string(info.param.language).substr(0, 2);
