@@ -20,11 +20,11 @@ inline constexpr float kRateNotDefined = 99999.0f;
 
 // `KalcylRäntaAccN`: the rate in percent at which the present value of the
 // yearly savings of measures 0..N over their lifetimes equals their summed
-// investment (halving search from 1000 %, at most 19 passes; on agreement
-// to 0.01 % the rate just valued, else the rate after the last step); 99999 when
-// the measures save nothing or cost nothing (also for N < 0). N above 512,
-// or beyond the list, is a subscript error. `passes`, when given, receives
-// the passes made.
+// investment, settled on the rate itself by halving between 0 and the
+// larger of 2000 % and total saving / total investment; savings that never
+// repay give (nearly) 0; 99999 when the measures save nothing or cost
+// nothing (also for N < 0). N above 512, or beyond the list, is a subscript
+// error. `passes`, when given, receives the evaluations made.
 float KalcylRäntaAccN(int N, std::span<const MeasureMoney> measures, int* passes = nullptr);
 
 // `Calc`: the rate in percent at which the capital-recovery factor
