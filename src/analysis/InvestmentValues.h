@@ -47,6 +47,9 @@ float SavingPresentValue(float N, float B, float R, float G, float D, EqualGrowt
 // given, receives the evaluations made.
 float RateOfReturn(float I, float B, float N, float L, float P, std::int16_t UseInterest, std::int16_t Reinvest,
                    std::int16_t ResidualFlag, int* passes = nullptr);
+// Whether a rate of `RateOfReturn` is a rate, not one of its markers (0: the
+// savings never repay; -999: nothing to repay), which are shown "–".
+inline bool HasRate(float percent) { return percent != 0.0f && percent != kNoRate; }
 
 // `Economical_Module`, the simple measures list's status totals.
 float NuvärdeInvest(float N, float I, float L, float R, std::int16_t ResidualFlag, float D);
