@@ -1,5 +1,7 @@
 #include "analysis/InvestmentValues.h"
 
+#include "analysis/RateHalving.h"
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -71,42 +73,42 @@ float SavingPresentValue(float N, float B, float R, float G, float D, EqualGrowt
 float RateOfReturn(float I, float B, float N, float L, float P, std::int16_t UseInterest, std::int16_t Reinvest,
                    std::int16_t ResidualFlag, int* passes) {
     const float lifetime = Reinvest != 0 ? L : -L;
-    float Ri = UseInterest == 1 ? P : 0.0f;
-    float x = 1000.0f;
-    float step = 500.0f;
-    bool up = true;
-    int pass = 0;
+    int evaluations = 0;
+    // Whether the savings carry the investment at x %: the rate is x or above.
+    auto carries = [&](double x) {
+        ++evaluations;
+        const float xs = static_cast<float>(x);
+        const float Vi = InvestmentPresentValue(N, I, lifetime, UseInterest == 1 ? P : xs, ResidualFlag, 0.0f);
+        const float Vb = SavingPresentValue(N, B, xs, 0.0f, 0.0f, EqualGrowth::Marker);
+        // The savings' formula gave up: x is too high for it.
+        if (Vb > 1e19f) return false;
+        // No investment (or a negative one) is carried at every rate: it has
+        // no rate, not the rate at which the savings fall to a stand-in of
+        // 1e-9, nor the first rate tried.
+        if (!(Vi > 1e-12f)) return true;
+        return Vb >= Vi;
+    };
     auto done = [&](float result) {
-        if (passes) *passes = pass;
+        if (passes) *passes = evaluations;
         return result;
     };
-    for (;;) {
-        ++pass;
-        if (UseInterest == 0) Ri = x;
-        float Vi = InvestmentPresentValue(N, I, lifetime, Ri, ResidualFlag, 0.0f);
-        const float Vb = SavingPresentValue(N, B, x, 0.0f, 0.0f, EqualGrowth::Marker);
-        if (Vb > 1e19f) {
-            // The savings' formula gave up: x is too high for it.
-            x = x / 10.0f;
-            step = x / 2.0f;
-        } else {
-            if (std::fabs(Vi) < 1e-12f) Vi = 1e-9f;
-            if (std::fabs(Vi - Vb) / Vi < 0.0001f) return done(x);
-            if (Vb < Vi) {
-                x = x - step;
-                up = false;
-                step = step / 2.0f;
-            } else if (up) {
-                x = 2.0f * x;
-            } else {
-                x = x + step;
-                step = step / 2.0f;
-            }
-        }
-        if (x < 0.000001f) return done(0.0f);
-        if (pass > 100) return done(kNoRate);
-        if (std::fabs(Vi - Vb) / Vi < 0.0001f) return done(x);
+    // The rate is settled on itself, by halving a bracket: a stop on the
+    // present values agreeing to 0.01 % left the rate up to several of its
+    // printed hundredths off where they are steep in the rate.
+    constexpr double kLowest = 0.000001;  // %: below it the savings never repay
+    if (!carries(kLowest)) return done(0.0f);
+    // From 1000 % the top doubles while the savings still carry, each time
+    // with the old top as the bottom, so a rate far above 1000 % is found
+    // (a fixed step of 500 % once the doubling stopped could not reach it).
+    double lo = kLowest, hi = 1000.0;
+    for (int k = 0; carries(hi); ++k) {
+        // No investment to carry (or a negative one): no rate.
+        if (k >= 100) return done(kNoRate);
+        lo = hi;
+        hi *= 2.0;
     }
+    const double rate = 100.0 * Halve(lo / 100.0, hi / 100.0, [&](double r) { return !carries(100.0 * r); });
+    return done(static_cast<float>(rate));
 }
 
 float NuvärdeInvest(float N, float I, float L, float R, std::int16_t ResidualFlag, float D) {

@@ -40,12 +40,16 @@ float InvestmentPresentValue(float N, float I, float L, float R, std::int16_t Re
 float SavingPresentValue(float N, float B, float R, float G, float D, EqualGrowth equalGrowth);
 // The rate in percent at which `SavingPresentValue` of B equals
 // `InvestmentPresentValue` of I (with UseInterest 1 the investment side is
-// valued at P instead): a halving search from 1000 % that doubles while the
-// savings carry the investment, stops at 0.01 % agreement, gives 0 when the
-// rate falls below 0.000001 % (the savings never repay the investment) and
-// -999 after 101 passes. `passes`, when given, receives the passes made.
+// valued at P instead), settled on the rate itself to far below the 0.001 %
+// it is printed to at most: 0 when the savings do not carry the investment
+// even at 0.000001 % (they never repay it), -999 when they still carry it
+// at 1000 % doubled 100 times (no investment to carry). `passes`, when
+// given, receives the evaluations made.
 float RateOfReturn(float I, float B, float N, float L, float P, std::int16_t UseInterest, std::int16_t Reinvest,
                    std::int16_t ResidualFlag, int* passes = nullptr);
+// Whether a rate of `RateOfReturn` is a rate, not one of its markers (0: the
+// savings never repay; -999: nothing to repay), which are shown "–".
+inline bool HasRate(float percent) { return percent != 0.0f && percent != kNoRate; }
 
 // `Economical_Module`, the simple measures list's status totals.
 float NuvärdeInvest(float N, float I, float L, float R, std::int16_t ResidualFlag, float D);

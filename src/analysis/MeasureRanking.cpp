@@ -1,5 +1,7 @@
 #include "analysis/MeasureRanking.h"
 
+#include "analysis/RateHalving.h"
+
 #include "model/analysis/TotalAnalysAtgardClass.h"
 #include "base/FormatPattern.h"
 
@@ -9,13 +11,6 @@
 namespace kd7 {
 
 namespace {
-
-// The rates are printed to 0.01 %: every search settles the rate itself
-// (as a fraction) far below that, not the factor it solves for, whose
-// tolerance leaves the rate several printed digits off where the factor is
-// steep in the rate.
-constexpr double kRateSettled = 1e-8;
-constexpr int kMostHalvings = 200;
 
 // r / (1 − (1 + r)^−n), the yearly repayment of 1 over n years at rate r.
 double Annuity(double r, double n) { return r / (1 - std::pow(1 + r, -n)); }
@@ -29,18 +24,6 @@ double PackageFactor(double r, const std::vector<PackageStep>& steps, double S) 
         sum += f * static_cast<double>(s.Besparing);
     }
     return sum / S;
-}
-
-// Halving of [lo, hi] until the rate is settled; `above`(r) tells that the
-// root lies below r. Every loop ends: the bracket halves a bounded number
-// of times.
-template <class Above>
-double Halve(double lo, double hi, Above above) {
-    for (int k = 0; k < kMostHalvings && hi - lo > kRateSettled; ++k) {
-        const double r = (lo + hi) / 2;
-        (above(r) ? hi : lo) = r;
-    }
-    return (lo + hi) / 2;
 }
 
 }  // namespace

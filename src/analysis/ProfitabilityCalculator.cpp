@@ -350,7 +350,9 @@ void TotalAnalysCalcylClass::Autos_Click(DiagramWindow& w) {
         w.MsX0 = SystemNumberText(mx, decimalSign);
         w.MsP0 = SystemNumberText(st, decimalSign);
     }
-    auto pct = [this](float v) { return FormatPattern(v, v > 99.99999f ? "0" : "0.00", decimalSign); };
+    auto pct = [this](float v) {
+        return HasRate(v) ? FormatPattern(v, v > 99.99999f ? "0" : "0.00", decimalSign) : std::string("–");
+    };
     for (int r = 0; r < 10; ++r) {
         const int k = RowOffset + r;
         const auto ri = static_cast<std::size_t>(r);
@@ -378,8 +380,9 @@ void TotalAnalysCalcylClass::Autos_Click(DiagramWindow& w) {
     }
     for (int i = 1; i <= 7; ++i) w.SumRow[static_cast<std::size_t>(i)] = NStr(T[static_cast<std::size_t>(i)]);
     w.SumRow[8] = "-";
-    if (w.OptionVALUE.TotalMode == 3) w.SumRow[9] = NStr(At(w.MyProcAccA, N - 1));
-    else if (w.OptionVALUE.TotalMode == 4) w.SumRow[9] = NStr(At(w.MyProcAccN, N - 1));
+    auto sum = [this](float v) { return HasRate(v) ? NStr(v) : std::string("–"); };
+    if (w.OptionVALUE.TotalMode == 3) w.SumRow[9] = sum(At(w.MyProcAccA, N - 1));
+    else if (w.OptionVALUE.TotalMode == 4) w.SumRow[9] = sum(At(w.MyProcAccN, N - 1));
 }
 
 void TotalAnalysCalcylClass::DelActClicked(int Index, std::int16_t value, DiagramWindow& w) {
@@ -798,10 +801,10 @@ void TotalAnalysCalcylClass::savingMeasures(DiagramWindow& w, bool pv) {
                 std::string pct;
                 if (w.ShowPercentage == 1) {
                     const float N1 = static_cast<float>(N);
-                    pct = " (" + FormatPattern(Itteration_1(static_cast<float>(accK), static_cast<float>(accB), N1, N1,
-                                                            0, 0, 0, 0),
-                                               "0.000", decimalSign) +
-                          "%)";
+                    pct = " (" +
+                          RateFigure(Itteration_1(static_cast<float>(accK), static_cast<float>(accB), N1, N1, 0, 0, 0, 0),
+                                     "0.000") +
+                          ")";
                 }
                 // The label's offset is 100 in money, scaled as the axis is (an
                 // offset of 100 axis units put it off the plot in kkr).
@@ -959,10 +962,10 @@ void TotalAnalysCalcylClass::quotedMeasures(DiagramWindow& w, double N) {
             std::string pct;
             if (w.ShowPercentage == 1)
                 pct = " (" +
-                      FormatPattern(Itteration_1(static_cast<float>(accK), static_cast<float>(accQ), N1, N1, rent,
-                                                 w.UseKalkylRenta, 0, 0),
-                                    "0.000", decimalSign) +
-                      "%)";
+                      RateFigure(Itteration_1(static_cast<float>(accK), static_cast<float>(accQ), N1, N1, rent,
+                                              w.UseKalkylRenta, 0, 0),
+                                 "0.000") +
+                      ")";
             plateText((C + k / 2 + 100) * IU, (B + q / 2) * SU, AtS(w.MyName, i) + pct);
         }
         C += k;
@@ -1049,12 +1052,16 @@ void TotalAnalysCalcylClass::textTitles(const DiagramWindow& w, bool lowerYear) 
     }
 }
 
+std::string TotalAnalysCalcylClass::RateFigure(float percent, const char* pattern) const {
+    return HasRate(percent) ? FormatPattern(static_cast<double>(percent), pattern, decimalSign) + "%" : "–";
+}
+
 std::string TotalAnalysCalcylClass::chainLabel(const DiagramWindow& w, int i, const std::vector<float>* percent,
                                               const char* pattern) const {
     std::string t;
     if (w.ShowNrInGraph == 1) t += std::to_string(i) + " ";
     if (w.ShowNameInGraph == 1) t += AtS(w.MyName, i) + " ";
-    if (percent) t += " (" + FormatPattern(static_cast<double>(At(*percent, i)), pattern, decimalSign) + "%)";
+    if (percent) t += " (" + RateFigure(At(*percent, i), pattern) + ")";
     return t;
 }
 
@@ -1077,7 +1084,7 @@ void TotalAnalysCalcylClass::chainList(const DiagramWindow& w, int n, const std:
     for (int i = 0; i < n; ++i) {
         std::string t = std::to_string(i) + " " + AtS(w.MyName, i);
         if (w.ShowPercentage == 1)
-            t += " (" + FormatPattern(static_cast<double>(At(percent, i)), pattern, decimalSign) + "%)";
+            t += " (" + RateFigure(At(percent, i), pattern) + ")";
         text(w.XPos, w.YPos + i * h, t);
     }
 }

@@ -171,6 +171,8 @@ public:
 
     // Helpers shared by the diagrams.
     std::string NStr(double X) const;
+    // A rate with its per cent sign, or "–" where it is a no-rate marker.
+    std::string RateFigure(float percent, const char* pattern) const;
     static double NVal(const std::string& S);
     static double Log10(double X);
     // `Nro` as a whole number (3.6 is 4), as the bar diagram's loop takes it.

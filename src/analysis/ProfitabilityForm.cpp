@@ -1,6 +1,7 @@
 #include "analysis/ProfitabilityForm.h"
 
 #include "analysis/AutoAnalys.h"
+#include "analysis/RateSearches.h"
 #include "base/FormatPattern.h"
 #include "model/analysis/TotalAnalysClass.h"
 #include "print/FormatNumber.h"
@@ -136,6 +137,11 @@ ProfitabilityForm::ProfitabilityForm(const std::vector<ProfitabilityMeasure>& me
     calc.ShowLabels = true;
 }
 
+namespace {
+// A rate of the list, or "–" where it is a no-rate marker.
+std::string Rate(float percent, char d) { return HasRate(percent) ? FormatPattern(percent, "0.00", d) : "–"; }
+}  // namespace
+
 std::string ProfitabilityForm::Cell(int row, int column) const {
     if (row < 0 || row >= rows()) return {};
     const auto i = static_cast<std::size_t>(row);
@@ -145,9 +151,8 @@ std::string ProfitabilityForm::Cell(int row, int column) const {
     case InvestmentKkr: return FormatPattern(window.MyKost[i], "0.000", d);
     case SavingKkr: return FormatPattern(TotalAnalysCalcylClass::SOBespI(window.MyTBesp[i]), "0.000", d);
     case Lifetime: return SystemNumberText(window.MyBruk[i], d);
-    case OwnRate: return i < window.MyProc.size() ? FormatPattern(window.MyProc[i], "0.00", d) : std::string();
-    case AccumulatedRate:
-        return i < window.MyProcAccN.size() ? FormatPattern(window.MyProcAccN[i], "0.00", d) : std::string();
+    case OwnRate: return i < window.MyProc.size() ? Rate(window.MyProc[i], d) : std::string();
+    case AccumulatedRate: return i < window.MyProcAccN.size() ? Rate(window.MyProcAccN[i], d) : std::string();
     default: return {};
     }
 }

@@ -1,7 +1,9 @@
 #include "analysis/RateSearches.h"
 
+#include "analysis/RateHalving.h"
 #include "base/BoundedArray.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kd7::profitability {
@@ -17,26 +19,27 @@ float KalcylRäntaAccN(int N, std::span<const MeasureMoney> measures, int* passe
     }
     if (saving < 0.001f || investment < 0.001f) return kRateNotDefined;
 
-    float R = 10.0f;
-    float step = 5.0f;
-    for (;;) {
+    // The present value of the savings at rate R (a fraction), each term
+    // taken to Single and summed in Single.
+    auto carries = [&](double R) {
         if (passes) ++*passes;
         float PV = 0.0f;
-        const double r = R;
         for (int j = 0; j <= N; ++j) {
             const MeasureMoney& m = measures[static_cast<std::size_t>(j)];
             PV += static_cast<float>(static_cast<double>(m.MyTBesp) *
-                                     (1.0 - std::pow(1.0 + r, -static_cast<double>(m.MyBruk))) / r);
+                                     (1.0 - std::pow(1.0 + R, -static_cast<double>(m.MyBruk))) / R);
         }
-        const float E = std::fabs(PV - investment) / investment;
-        // Agreement: the rate just valued is the answer. Moving on by the
-        // step first would put it up to half the search range away (a
-        // measure that repays at 1000 % would read 500 %).
-        if (E < 0.0001f) return R * 100.0f;
-        R = PV > investment ? R + step : R - step;
-        step = step / 2.0f;
-        if (step < 0.00001f) return R * 100.0f;
-    }
+        return PV > investment;
+    };
+    // The rate is settled on itself: a stop on the present value agreeing
+    // to 0.01 % left the rate up to a printed hundredth off above 50 %. The
+    // savings' present value is below their sum over R, so the rate lies
+    // below saving / investment, and the bracket reaches it however high it
+    // is (a fixed top of 2000 % printed any higher rate as 2000). Savings
+    // that never repay settle at the bracket's bottom, 0.
+    const double top = std::max(20.0, static_cast<double>(saving) / static_cast<double>(investment));
+    const double R = Halve(0.0, top, [&](double r) { return !carries(r); });
+    return static_cast<float>(R * 100.0);
 }
 
 namespace {

@@ -174,7 +174,8 @@ std::vector<SimpleAnalysisRow> SimpleAnalysisForm::Rows() const {
         if (!m) continue;
         rows.push_back({m->Name, FormatDecimals(3, m->YearSaving(), 0, 40, decimalSign[0]), Plain(m->Cost, decimalSign),
                         FormatDecimals(1, m->NUValue, 0, 40, decimalSign[0]),
-                        FormatDecimals(2, m->InternalRent, 0, 40, decimalSign[0])});
+                        economy::HasRate(m->InternalRent) ? FormatDecimals(2, m->InternalRent, 0, 40, decimalSign[0])
+                                                          : std::string("–")});
     }
     return rows;
 }

@@ -115,11 +115,11 @@ TEST(RateOfReturn, OneHundredAYearForTwentyYearsAgainstOneThousand) {
     // is 7.7547 % (bisection of the annuity factor 10).
     int passes = 0;
     const float rate = Itteration_1(1000, 100, 20, 20, 0, 0, 1, 0, &passes);
-    EXPECT_NEAR(rate, 7.7547f, 0.001f);
-    EXPECT_EQ(passes, 19);
-    // At the returned rate the savings carry the investment within the
-    // search's stop tolerance, 0.01 %.
-    EXPECT_LT(std::fabs(Annuity(100, rate, 20) - 1000) / 1000, 1e-4);
+    EXPECT_NEAR(rate, 7.75469f, 0.00001f);
+    EXPECT_LE(passes, 101);
+    // At the returned rate the savings carry the investment to far better
+    // than the old stop tolerance of 0.01 %.
+    EXPECT_LT(std::fabs(Annuity(100, rate, 20) - 1000) / 1000, 1e-6);
     EXPECT_EQ(InternRänta(1000, 100, 20, 20, 0, 0, 1, 0), rate);
 }
 
@@ -139,14 +139,18 @@ TEST(RateOfReturn, AgreesWithTheSavingsValueAcrossMeasures) {
     EXPECT_GT(InternRänta(100, 1500, 10, 10, 0, 0, 1, 0), 1000);
 }
 
-// While x doubles its step stays 500 %, so after the overshoot the search
-// reaches only 500 % either side of the last doubling: a measure that repays
-// at about 10 000 % (16 000 % was the first rate too high) ends after 101
-// passes with the marker, never with a wrong rate.
-TEST(RateOfReturn, RatesFarAboveTheDoublingsStepEndWithTheMarker) {
+// A measure that repays at 10 000 % (10 savings of 10 000 against 100) gets
+// that rate: the top doubles from 1000 % with the old top as the bottom.
+// (A fixed step of 500 % after the last doubling reached only 500 % either
+// side of it and ended with the marker.) Only a measure with nothing to
+// repay still carries at every rate and ends with the marker.
+TEST(RateOfReturn, RatesFarAboveTheFirstTopAreFoundAndNothingToRepayEndsWithTheMarker) {
     int passes = 0;
-    EXPECT_EQ(InternRänta(100, 10000, 10, 10, 0, 0, 1, 0, &passes), -999.0f);
-    EXPECT_EQ(passes, 101);
+    EXPECT_NEAR(InternRänta(100, 10000, 10, 10, 0, 0, 1, 0, &passes), 10000.0f, 0.01f);
+    EXPECT_LE(passes, 101);
+    EXPECT_EQ(InternRänta(0, 100, 10, 10, 0, 0, 1, 0, &passes), -999.0f);
+    EXPECT_LE(passes, 102);
+    EXPECT_EQ(InternRänta(-100, 100, 10, 10, 0, 0, 1, 0), -999.0f);
 }
 
 TEST(RateOfReturn, MarkersWhenThereIsNoRate) {
@@ -156,11 +160,10 @@ TEST(RateOfReturn, MarkersWhenThereIsNoRate) {
     EXPECT_EQ(InternRänta(1000, 10, 10, 10, 0, 0, 1, 0, &passes), 0.0f);
     EXPECT_LE(passes, 101);
     EXPECT_EQ(Itteration_1(1000, 10, 10, 10, 0, 0, 1, 0), 0.0f);
-    // The first pass already agrees at 1000 %: 10 savings of 1000 at 1000 %
-    // are worth (1 − 11^−10) × 100.
+    // 10 savings of 1000 at 1000 % are worth (1 − 11^−10) × 100: the first
+    // top is the rate itself.
     const float I = static_cast<float>(Annuity(1000, 1000, 10));
-    EXPECT_EQ(InternRänta(I, 1000, 10, 10, 0, 0, 1, 0, &passes), 1000.0f);
-    EXPECT_EQ(passes, 1);
+    EXPECT_NEAR(InternRänta(I, 1000, 10, 10, 0, 0, 1, 0, &passes), 1000.0f, 0.001f);
 }
 
 // With the investment valued at a fixed 5 %, only the savings side moves:

@@ -151,6 +151,23 @@ TEST_F(Fixture, TableRowsPastTheLastMeasureStayBlank) {
     EXPECT_EQ(w.LV[2], "");
 }
 
+// The table's rates: a measure's own rate settled to the hundredth it
+// shows (10 a year on 100 over 20 years repays at 7.75469 %, worked by
+// halving; the old stop on the present values showed 7.76), and "–", never a
+// "0.00" or "-999.00", for a measure without an investment to carry and for
+// one whose savings never repay it (10 × 10 against 1000).
+TEST_F(Fixture, TableRatesAreSettledAndAMeasureWithoutARateShowsADash) {
+    measures({{1000, 100, 20}, {0, 100, 10}, {1000, 10, 10}});
+    for (std::int16_t mode : {3, 4}) {
+        w.OptionVALUE.TotalMode = mode;
+        calc.Autos_Click(w);
+        EXPECT_EQ(w.LV[0], "7.75") << mode;
+        EXPECT_EQ(w.LVX[0], "7.75") << mode;  // the first measure alone
+        EXPECT_EQ(w.LV[1], "–") << mode;
+        EXPECT_EQ(w.LV[2], "–") << mode;
+    }
+}
+
 TEST_F(Fixture, TableMarksFollowTheControlTheUserEntered) {
     measures(std::vector<std::array<float, 3>>(20, {1000, 100, 10}));
     calc.RowOffset = 5;

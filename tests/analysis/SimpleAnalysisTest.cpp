@@ -404,6 +404,8 @@ TEST(SimpleAnalysisForm, AVariantNeedsNumbersAndABase) {
     EXPECT_EQ(f.Rows()[0].name, "Fönster");
     EXPECT_EQ(f.Rows()[0].investment, "12.5");
     EXPECT_EQ(f.Rows()[0].saving, "0.000");
+    // Saving nothing, the variant has no rate: "–", not a rate of 0.00.
+    EXPECT_EQ(f.Rows()[0].internalRate, "–");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "analysis/gui/TotalSimpleWindow.h"
+#include "analysis/InvestmentValues.h"
 #include "platform/WordedError.h"
 
 #include "platform/AtomicFile.h"
@@ -441,7 +442,9 @@ bool Total_Simple_Form::exportTable(const std::filesystem::path& file) {
         wb.Number(row, 2, m.YearSaving(), XlsxWorkbook::Style::ThreeDecimals);
         wb.Number(row, 3, m.Cost);
         wb.Number(row, 4, m.NUValue, XlsxWorkbook::Style::OneDecimal);
-        wb.Number(row, 5, m.InternalRent, XlsxWorkbook::Style::TwoDecimals);
+        // A measure without a rate shows "–" as the list does, not a 0.00.
+        if (economy::HasRate(m.InternalRent)) wb.Number(row, 5, m.InternalRent, XlsxWorkbook::Style::TwoDecimals);
+        else wb.Text(row, 5, "–");
         wb.Number(row, 6, m.Maintenance);
         wb.Number(row, 7, m.LifeTime);
         wb.Text(row, 8, m.Description, XlsxWorkbook::Style::Wrapped);
