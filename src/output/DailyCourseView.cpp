@@ -122,18 +122,20 @@ DailyCourseShown DrawDailyCourse(DrawingSurface& s, const KD7module& project, in
     if (o.reference) {
         shown.nightCoolingRef = (*o.reference)(t, 0).flag == 1;
         for (int k = 1; k <= 4; ++k)
-            DrawSchedulePattern(1, k, PatternOfPhase((*o.reference)(t, k - 1)), s, kCourseYellow, o.max, o.min, texts);
+            DrawSchedulePattern(1, k, PatternOfPhase((*o.reference)(t, k - 1)), s, kCourseYellow, o.max, o.min, texts,
+                                o.decimalSign);
     }
     shown.nightCooling = course(t, 0).flag == 1;
     for (int k = 1; k <= 4; ++k) {
-        const auto f = DrawSchedulePattern(0, k, PatternOfPhase(course(t, k - 1)), s, kCourseBlack, o.max, o.min, texts);
+        const auto f =
+            DrawSchedulePattern(0, k, PatternOfPhase(course(t, k - 1)), s, kCourseBlack, o.max, o.min, texts, o.decimalSign);
         if (f && f->column >= 0 && f->column <= 3) shown.columns[f->column] = f->texts;
     }
     const float day = run.ReturnTemp_Room(u, 1, t), night = run.ReturnTemp_Room(u, 2, t);
-    shown.dayMean = CourseFigure(day);
-    shown.nightMean = CourseFigure(night);
-    shown.dayStatic = CourseFigure(course(t, 0).staticTemp);
-    shown.nightStatic = CourseFigure(course(t, 1).staticTemp);
+    shown.dayMean = CourseFigure(day, 1, o.decimalSign);
+    shown.nightMean = CourseFigure(night, 1, o.decimalSign);
+    shown.dayStatic = CourseFigure(course(t, 0).staticTemp, 1, o.decimalSign);
+    shown.nightStatic = CourseFigure(course(t, 1).staticTemp, 1, o.decimalSign);
     s.setForeColour(kCourseBlack);
     s.line(0, day, 10, day);
     s.line(10, night, 24, night);

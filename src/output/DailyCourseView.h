@@ -54,6 +54,7 @@ struct DailyCourseOptions {
     double max = 30, min = 15;
     bool clearFirst = true;                      // "Nollställ"
     const IndoorCourseTable* reference = nullptr;  // "Rita Ref": the stored reference
+    char decimalSign = '.';                        // in the figures beside the diagram
 };
 
 // What the window shows beside the diagram after a drawing.

@@ -80,6 +80,7 @@ int PrintGridDiagram(Printing& engine, int box, const GridDiagramSources& s, con
     CurveRegistry registry;
     GraphJob job{*s.data, s.options, memory, registry, s.texts.get()};
     job.USERDAY_I = b->userDay;
+    job.DecimalSign = engine.DecimalSign();  // as the page head around it
     // Day and night together: the day's diagram above the night's, each in
     // a band of its own with its own axes and caption.
     const int parts[2] = {b->row == 1 ? 2 : 1, 2};

@@ -125,6 +125,36 @@ TEST_F(GridPage, EachBoxDrawsItsDayTypeAndDayParts) {
     EXPECT_TRUE(machine.ui.messages().empty());
 }
 
+// The diagrams on a page write their numbers with the page's decimal sign,
+// as its head does: the night's warmest room temperature (20.5 + 3 °C in the
+// fixture) and the climate diagram's design flow (0.35 l/s,m²).
+TEST_F(GridPage, TheDiagramsNumbersTakeThePagesDecimalSign) {
+    auto texts = [&] {
+        std::vector<std::string> out;
+        for (const auto& c : printer.calls)
+            if (c.what == "text") out.push_back(c.text);
+        return out;
+    };
+    auto ending = [](const std::vector<std::string>& all, const std::string& end) {
+        return std::any_of(all.begin(), all.end(), [&](const std::string& t) {
+            return t.size() >= end.size() && t.compare(t.size() - end.size(), end.size(), end) == 0;
+        });
+    };
+    for (const auto& [sign, other] : {std::pair{".", ","}, {",", "."}}) {
+        settings->DecimalSign = sign;
+        printer.calls.clear();
+        ASSERT_EQ(PrintGridDiagram(engine, 20, sources, "rad", src, &machine.ui), 1);
+        std::vector<std::string> all = texts();
+        EXPECT_TRUE(ending(all, std::string("23") + sign + "5")) << sign;
+        EXPECT_FALSE(ending(all, std::string("23") + other + "5")) << sign;
+        printer.calls.clear();
+        ASSERT_EQ(PrintGridDiagram(engine, 9, sources, "rad", src, &machine.ui), 1);
+        all = texts();
+        EXPECT_TRUE(ending(all, std::string("0") + sign + "35 l/s,m²")) << sign;
+        EXPECT_FALSE(ending(all, std::string("0") + other + "35 l/s,m²")) << sign;
+    }
+}
+
 TEST_F(GridPage, TheTitleAndSubtitleFollowTheColumn) {
     EXPECT_EQ(PrintGridDiagram(engine, 20, sources, "helgdag Natt", src, &machine.ui), 1);
     EXPECT_TRUE(Has(printer.calls, "Temperaturer"));

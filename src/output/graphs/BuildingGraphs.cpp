@@ -34,7 +34,7 @@ void EdgeMark(Diagram& g, double x, double toX, double y, double h, Colour c) {
 // A temperature label at one decimal always, its own rounding of the
 // single-precision result: a whole 33.0 beside the other diagram's 37.2 read
 // "33", two precisions on one page.
-std::string OneDecimal(double t) { return FormatPattern(t, "0.0", '.', kSingleDigits); }
+std::string OneDecimal(double t, char sign) { return FormatPattern(t, "0.0", sign, kSingleDigits); }
 
 // A drawing that failed: told under the drawing's caption with the reason
 // in the job's language; the routine goes to the error log.
@@ -69,7 +69,7 @@ void DrawBuilding(Diagram& g, GraphJob& job, UserDialogs* dialogs) {
         const double Twarm = a.Lv_IndoorTempByTemp(u, d + 2, tmax);
         EdgeMark(g, 100, 103, yT(Twarm), h, 0xC0C0C0);
         // The warmest room temperature's figure stands over its mark.
-        g.DrawTextXY(3, 95, yT(Twarm) + 0.01 * S, OneDecimal(Twarm));
+        g.DrawTextXY(3, 95, yT(Twarm) + 0.01 * S, OneDecimal(Twarm, job.DecimalSign));
 
         r.Entry(0, job.Text(1216), job.Text(1215), 0, kWhite);
         r.Entry(1, job.Text(1266), "°C", 0xE0E0E0, 0);
@@ -230,7 +230,7 @@ void IndoorCurves(Diagram& g, GraphJob& job, bool printing, bool natural, UserDi
         // The last figure stands over the curves' rising ends, its foot above the highest of
         // them (the outdoor temperature's), so no curve or bar runs through it however the
         // band scales the degrees.
-        g.DrawTextXY(3, 95, std::max(Tm(tmax), static_cast<double>(yMax)) + 0.3, OneDecimal(Tm(tmax)));
+        g.DrawTextXY(3, 95, std::max(Tm(tmax), static_cast<double>(yMax)) + 0.3, OneDecimal(Tm(tmax), job.DecimalSign));
 
         if (!natural) IndoorCurveEntries(job, d, tmax);
         double x0 = 0, m0 = mem.Lv_MemIndoorTemp(d, std::min(100, tmin + 1)), out0 = 0, mean0 = 0;
@@ -437,7 +437,7 @@ void Draw_Build_Temp(Diagram& g, GraphJob& job, bool printing, UserDialogs* dial
         // The last figure stands over the curves' rising ends, its foot above the highest of
         // them (the outdoor temperature's), so no curve or bar runs through it however the
         // band scales the degrees.
-        g.DrawTextXY(3, 95, std::max(Tm(tmax), static_cast<double>(a.Kv_MaxOutdoorTemp(di))) + 0.3, OneDecimal(Tm(tmax)));
+        g.DrawTextXY(3, 95, std::max(Tm(tmax), static_cast<double>(a.Kv_MaxOutdoorTemp(di))) + 0.3, OneDecimal(Tm(tmax), job.DecimalSign));
 
         BuildTempCurveEntries(job, di, tmax);
 
@@ -492,11 +492,11 @@ void Draw_Build_Temp(Diagram& g, GraphJob& job, bool printing, UserDialogs* dial
 
 // The design flow in the caption: cut (never rounded) to five decimals below
 // 0.2 l/s·m² and to two otherwise, in its shortest form.
-std::string DesignFlowCaption(double q) {
+std::string DesignFlowCaption(double q, char decimalSign) {
     // Single-precision arithmetic, as the stored flow is a Single: 0.35 stays 0.35.
     const float f = q < 0.2 ? 100000.0f : 100.0f;
     const float scaled = static_cast<float>(q) * f;
-    return GeneralText(std::trunc(static_cast<double>(scaled)) / f);
+    return GeneralText(std::trunc(static_cast<double>(scaled)) / f, decimalSign);
 }
 
 namespace {
@@ -531,7 +531,7 @@ void KlimatFTempLegend(Diagram& g, GraphJob& job, int u, int d, int tmin, int tm
     g.DrawLineXY(100, 45, 0, 45, 0xFF);
     g.DrawLineXY(0, 45, 0, 40, 0xFF);
     for (int i = 4; i <= 7; ++i) g.DrawLineXY(a.Lv_BandLimits(i), 40, a.Lv_BandLimits(i), 45, 0xFF);
-    if (air) g.DrawTextXY(1, 50, 38, job.Text(2717) + (dimUnset ? std::string("–") : DesignFlowCaption(dim)) + " l/s,m²");
+    if (air) g.DrawTextXY(1, 50, 38, job.Text(2717) + (dimUnset ? std::string("–") : DesignFlowCaption(dim, job.DecimalSign)) + " l/s,m²");
 
     const Colour white = kWhite;
     r.Entry(0, job.Text(1216), job.Text(1215), 0, white);

@@ -23,7 +23,7 @@ void Draw_Klimat_FTemp(Diagram& g, GraphJob& job, int process, UserDialogs* dial
 void Draw_Klimat_FTempFrame(Diagram& g, GraphJob& job, UserDialogs* dialogs = nullptr);
 
 // The design-flow caption's number: cut to five decimals below 0.2, else two.
-std::string DesignFlowCaption(double q);
+std::string DesignFlowCaption(double q, char decimalSign = '.');
 
 // The diagram of `Pl_DiagramType` in the day and night pictures: each
 // picture scaled, framed and drawn for its day part.

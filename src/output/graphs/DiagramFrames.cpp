@@ -56,7 +56,7 @@ double AirChangeScaleFor(double n) {
 
 namespace {
 
-std::string Num(double v) { return GeneralText(v); }
+std::string Num(double v, char sign) { return GeneralText(v, sign); }
 
 void Bold(Diagram& g, bool on) {
     SurfaceFont f;
@@ -104,13 +104,13 @@ void SideTicks(Diagram& g, double y, double len, Colour c, bool left = true, boo
 // The temperature scale of the frames -2 and -1/0: ticks every 5 °C, numbers
 // every 10 °C on both sides, fine ticks every degree, and the right side's
 // extra marks at 35, 40 and 45 °C.
-void TemperatureScale(Diagram& g, int leftFrom, int leftTo, int rightFrom, int rightTo, Colour c) {
+void TemperatureScale(Diagram& g, int leftFrom, int leftTo, int rightFrom, int rightTo, Colour c, char sign) {
     for (int y = std::min(leftFrom, rightFrom); y <= std::max(leftTo, rightTo); ++y) {
         const bool onLeft = y >= leftFrom && y <= leftTo, onRight = y >= rightFrom && y <= rightTo && y < 35;
         if (y % 10 == 0) {
             SideTicks(g, y, 2, c, onLeft, onRight);
-            if (onLeft) g.DrawTextXY(3, -5, y, Num(y));
-            if (onRight) g.DrawTextXY(2, 105, y, Num(y));
+            if (onLeft) g.DrawTextXY(3, -5, y, Num(y, sign));
+            if (onRight) g.DrawTextXY(2, 105, y, Num(y, sign));
         } else if (y % 5 == 0) {
             SideTicks(g, y, 1.5, c, onLeft, onRight);
         } else {
@@ -128,11 +128,11 @@ void TemperatureScale(Diagram& g, int leftFrom, int leftTo, int rightFrom, int r
 // The per-cent duration axis under a base line at `base`: ticks of three
 // lengths (every mark, tens, twenties), numbers at the twenties.
 void PercentAxis(Diagram& g, double start, double base, double l1, double l10, double l20, double numberY,
-                 Colour c) {
+                 Colour c, char sign) {
     auto mark = [&](int p, double x) {
         const double len = p % 20 == 0 ? l20 : p % 10 == 0 ? l10 : l1;
         g.DrawLineXY(x, base, x, base - len, c);
-        if (p % 20 == 0) g.DrawTextXY(1, x, numberY, Num(p));
+        if (p % 20 == 0) g.DrawTextXY(1, x, numberY, Num(p, sign));
     };
     if (start <= 0) {
         for (int p = 5; p <= 95; p += 5) mark(p, p);
@@ -218,12 +218,12 @@ void IndoorFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid) {
             for (int p = 50; p <= 100; ++p) {
                 const double x = 2 * p - 100;
                 g.DrawLineXY(x, 10, x, p % 10 == 0 ? 9 : 9.5, axis);
-                if (p % 10 == 0) g.DrawTextXY(1, x, 9, Num(p));
+                if (p % 10 == 0) g.DrawTextXY(1, x, 9, Num(p, job.DecimalSign));
             }
         } else {
             for (int p = 5; p <= 95; p += 5) {
                 g.DrawLineXY(p, 10, p, p % 20 == 0 ? 9 : 9.5, axis);
-                if (p % 20 == 0) g.DrawTextXY(1, p, 9, Num(p));
+                if (p % 20 == 0) g.DrawTextXY(1, p, 9, Num(p, job.DecimalSign));
             }
         }
         // Under the numbers, as the hours' title: above the base line the curves run through it.
@@ -233,7 +233,7 @@ void IndoorFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid) {
     g.DrawTextXY(0, -10, 35, "[°C]");
     g.DrawLineXY(0, 10, 0, 45, axis);
     g.DrawLineXY(100, 10, 100, 45, axis);
-    TemperatureScale(g, 10, 45, 10, 45, axis);
+    TemperatureScale(g, 10, 45, 10, 45, axis, job.DecimalSign);
 }
 
 // `step` tells a failure how far the frame got: 0 titles, 1 grid, 2 base line
@@ -254,7 +254,7 @@ void AirFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid, int& s
     const double line = g.LineStepY(0);
     const double gap = 1.6;  // beyond the ticks (1) and the bars (0.5)
     Bold(g, false);
-    g.DrawTextXY(0, -gap - g.TextSpanX(FormatPattern(s.top, s.format)), 1000 + 1.6 * line,
+    g.DrawTextXY(0, -gap - g.TextSpanX(FormatPattern(s.top, s.format, job.DecimalSign)), 1000 + 1.6 * line,
                  TextOr(job, 1033, "Luftflöde [l/s,m²]"));
     g.DrawTextXY(4, 100 + gap + g.TextSpanX("100%"), 1000 + 1.6 * line, TextOr(job, 1104, "Verkningsgrad [%]"));
     Bold(g, true);
@@ -268,7 +268,7 @@ void AirFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid, int& s
     for (double v = 0; v <= s.top + s.step / 10; v += s.step) {
         const double y = 1000 * v / s.top;
         g.DrawLineXY(0, y, -1, y, axis);
-        g.DrawTextXY(4, -gap, y + line / 2, FormatPattern(v, s.format));
+        g.DrawTextXY(4, -gap, y + line / 2, FormatPattern(v, s.format, job.DecimalSign));
     }
     step = 3;
     g.DrawLineXY(0, 0, 0, 1000, axis);
@@ -276,7 +276,7 @@ void AirFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid, int& s
     step = 4;
     for (int p = 0; p <= 100; p += 10) {
         g.DrawLineXY(100, 10 * p, 101, 10 * p, axis);
-        g.DrawTextXY(0, 100 + gap, 10 * p + line / 2, Num(p) + "%");
+        g.DrawTextXY(0, 100 + gap, 10 * p + line / 2, Num(p, job.DecimalSign) + "%");
     }
     g.DrawBoxXY(100, 0, 100.5, 1000, 0xFF0000);
     step = 5;
@@ -285,7 +285,7 @@ void AirFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid, int& s
     } else {
         // The numbers under the longest ticks and the title under them, inside the picture's lower edge.
         const double numbers = -1000.0 / 40 - 1;
-        PercentAxis(g, job.options.Pl_DurationStart, 0, 1000.0 / 80, 1000.0 / 60, 1000.0 / 40, numbers, axis);
+        PercentAxis(g, job.options.Pl_DurationStart, 0, 1000.0 / 80, 1000.0 / 60, 1000.0 / 40, numbers, axis, job.DecimalSign);
         g.DrawTextXY(1, 50, numbers - line - 1, job.Text(2680));
     }
 }
@@ -319,8 +319,8 @@ void PowerFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid, int&
     for (int i = -1; i <= 4; ++i) {
         const double y = i * P / 4;
         SideTicks(g, y, 2, axis);
-        g.DrawTextXY(3, -5, y, Num(y));
-        g.DrawTextXY(2, 105, y, Num(y));
+        g.DrawTextXY(3, -5, y, Num(y, job.DecimalSign));
+        g.DrawTextXY(2, 105, y, Num(y, job.DecimalSign));
     }
     step = 4;
     for (int t = 20; t <= 30; t += 5) {
@@ -330,8 +330,8 @@ void PowerFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid, int&
         g.LineW(4);
         SideTicks(g, y, 2, axis);
         // Each number ending a little under its line, so that it stands beside it.
-        g.DrawTextXY(3, -5, y - 0.025 * P, Num(t));
-        g.DrawTextXY(2, 105, y - 0.025 * P, Num(t));
+        g.DrawTextXY(3, -5, y - 0.025 * P, Num(t, job.DecimalSign));
+        g.DrawTextXY(2, 105, y - 0.025 * P, Num(t, job.DecimalSign));
     }
     g.DrawLineXY(0, -kRoomTempBandTop * P, 0, -kRoomTempBandFoot * P, axis);
     g.DrawLineXY(100, -kRoomTempBandTop * P, 100, -kRoomTempBandFoot * P, axis);
@@ -342,7 +342,7 @@ void PowerFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid, int&
     if (HourAxisShown(job) && job.options.Pl_DurationStart <= 0) {
         HourAxis(g, job, 0, HourLayout(job, d, false), axis);
     } else {
-        PercentAxis(g, job.options.Pl_DurationStart, 0, P / 80, P / 60, P / 40, -P / 12, axis);
+        PercentAxis(g, job.options.Pl_DurationStart, 0, P / 80, P / 60, P / 40, -P / 12, axis, job.DecimalSign);
         g.DrawTextXY(1, 50, -P / 6, job.Text(2680));
     }
 }
@@ -369,7 +369,7 @@ void BuildingFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid, b
     } else {
         for (int p = 5; p <= 95; p += 5) {
             g.DrawLineXY(p, -drop, p, -drop - (p % 20 == 0 ? 1.5 : p % 10 == 0 ? 0.5 : 1), axis);
-            if (p % 20 == 0) g.DrawTextXY(1, p, -32, Num(p));
+            if (p % 20 == 0) g.DrawTextXY(1, p, -32, Num(p, job.DecimalSign));
         }
         g.DrawTextXY(1, 50, -35.8, d == 1 || d == 2 ? job.Text(2676 + d) : std::string("[%]"));
     }
@@ -378,7 +378,7 @@ void BuildingFrame(Diagram& g, GraphJob& job, int d, Colour axis, Colour grid, b
     g.DrawTextXY(OnPage(g.context().output) ? 2 : 0, -10, 35, "[°C]");
     g.DrawLineXY(0, -30, 0, 30, axis);
     g.DrawLineXY(100, -30, 100, 45, axis);
-    TemperatureScale(g, -30, 30, -30, 45, axis);
+    TemperatureScale(g, -30, 30, -30, 45, axis, job.DecimalSign);
 }
 
 }  // namespace
@@ -423,12 +423,12 @@ void Axlar_SelfDraught(Diagram& g, GraphJob& job, int d, Colour axis, Colour gri
                 for (int p = 50; p <= 100; ++p) {
                     const double x = 2 * p - 100;
                     g.DrawLineXY(x, 11, x, 9, axis);
-                    if (p % 10 == 0) g.DrawTextXY(1, x, 9, Num(p));
+                    if (p % 10 == 0) g.DrawTextXY(1, x, 9, Num(p, job.DecimalSign));
                 }
             } else {
                 for (int p = 5; p <= 95; p += 5) {
                     g.DrawLineXY(p, 11, p, 9, axis);
-                    if (p % 20 == 0) g.DrawTextXY(1, p, 9, Num(p));
+                    if (p % 20 == 0) g.DrawTextXY(1, p, 9, Num(p, job.DecimalSign));
                 }
             }
         }
@@ -438,8 +438,8 @@ void Axlar_SelfDraught(Diagram& g, GraphJob& job, int d, Colour axis, Colour gri
         for (int y = 15; y <= 40; ++y) {
             if (y % 10 == 0) {
                 SideTicks(g, y, 2, axis);
-                g.DrawTextXY(3, -5, y, Num(y));
-                g.DrawTextXY(2, 105, y, Num(y));
+                g.DrawTextXY(3, -5, y, Num(y, job.DecimalSign));
+                g.DrawTextXY(2, 105, y, Num(y, job.DecimalSign));
             } else if (y % 5 == 0) {
                 SideTicks(g, y, 1.1, axis);
             } else {
@@ -461,7 +461,7 @@ void Axlar_SelfDraught(Diagram& g, GraphJob& job, int d, Colour axis, Colour gri
         for (int y = -30; y <= 0; ++y) {
             if (y % 10 == 0) {
                 SideTicks(g, y, 2, axis);
-                const std::string v = FormatPattern((y + 30) / 30.0 * job.Pl_AirChangeScale, "0.0");
+                const std::string v = FormatPattern((y + 30) / 30.0 * job.Pl_AirChangeScale, "0.0", job.DecimalSign);
                 g.DrawTextXY(3, -5, y, v);
                 g.DrawTextXY(2, 105, y, v);
             } else if (y % 5 == 0) {

@@ -33,6 +33,7 @@ void DiagramPresenter::Refresh() {
     options.HourScale = s.HourScale != 0;  // "Skala i timmar"
     for (int i = 0; i <= 10; ++i) options.DiagOption_m2[static_cast<std::size_t>(i)] = settings.DiagOption_m2(i);
     options.Partdesk1 = settings.Partdesk(1);
+    decimalSign = s.DecimalSign.empty() ? '.' : s.DecimalSign[0];
 }
 
 void DiagramPresenter::OnPicture(const std::function<void(GraphContext&, GraphJob&, UserDialogs*)>& draw) {
@@ -44,6 +45,7 @@ void DiagramPresenter::OnPicture(const std::function<void(GraphContext&, GraphJo
     c.Pl_MarkedArea = Pl_MarkedArea;
     GraphJob job{*data_, options, *memory_, *registry_, &texts_};
     job.USERDAY_I = USERDAY_I;
+    job.DecimalSign = decimalSign;
     draw(c, job, &session_.services().ui);
     Pl_PowerScaleMax = c.Pl_PowerScaleMax;
 }
@@ -71,6 +73,7 @@ void DiagramPresenter::drawOnPrinter(DrawingSurface& page, const PrinterProp& pr
     c.page = FitOf(prints);
     GraphJob job{*data_, options, *memory_, *registry_, &texts_};
     job.USERDAY_I = USERDAY_I;
+    job.DecimalSign = decimalSign;
     Diagram g(page, c);
     g.LineW(4);
     UserDialogs* ui = &session_.services().ui;

@@ -30,6 +30,7 @@ public:
     // Partial area 0..4 of the climate diagram drawn marked; -1 none.
     int Pl_MarkedArea = -1;
     GraphOptions options;
+    char decimalSign = '.';  // the session's, for the diagrams' numbers
 
     // The day and night pictures of the chosen type.
     void Draw(DrawingSurface& day, DrawingSurface& night);

@@ -118,6 +118,9 @@ struct GraphJob {
     FixedArray<int16_t, Dim<-100, 100>> Pl_ClassMark{};
     float Pl_AirFlowScale = 1;
     float Pl_AirChangeScale = 1;
+    // The sign written between a number's whole part and its decimals in
+    // captions, edge labels and axis numbers, as on the page around them.
+    char DecimalSign = '.';
     // Language text n (its number in angle brackets without a table).
     std::string Text(int n) const;
 };

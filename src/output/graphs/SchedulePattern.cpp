@@ -17,20 +17,22 @@ void Line(DrawingSurface& s, double x1, double y1, double x2, double y2, Colour 
 
 // 9999 and beyond mark a temperature the period has none of (no stop
 // temperature): a dash, never the marker.
-std::string Text(float v, int decimals = 1) { return std::fabs(v) >= 9999 ? std::string("–") : CourseFigure(v, decimals); }
+std::string Text(float v, char sign, int decimals = 1) {
+    return std::fabs(v) >= 9999 ? std::string("–") : CourseFigure(v, decimals, sign);
+}
 
 }  // namespace
 
-std::string CourseFigure(double value, int decimals) {
+std::string CourseFigure(double value, int decimals, char decimalSign) {
     if (!std::isfinite(value)) return "–";
     const double scale = std::pow(10.0, decimals);
     const double shown = std::round(value * scale) / scale;
-    return GeneralText(shown == 0 ? 0.0 : shown);  // never "-0"
+    return GeneralText(shown == 0 ? 0.0 : shown, decimalSign);  // never "-0"
 }
 
 std::optional<PatternFigures> DrawSchedulePattern(int drawOnly, int period, const PatternPeriod& R,
                                                   DrawingSurface& s, Colour colour, double scaleMax,
-                                                  double scaleMin, const TextTable* texts) {
+                                                  double scaleMin, const TextTable* texts, char decimalSign) {
     std::optional<PatternFigures> out;
     try {
         const double L = R.firstLength > R.secondLength ? R.secondLength : R.firstLength;
@@ -53,12 +55,12 @@ std::optional<PatternFigures> DrawSchedulePattern(int drawOnly, int period, cons
                 return out;
             }
             f.texts.nrtex = std::to_string(R.count);
-            f.texts.st = Text(R.startHour);
-            f.texts.Aver = Text(R.averageTemp);
-            f.texts.KURVF = Text(R.curveFactor, 3);
-            f.texts.Stopptemp = Text(R.stopTemp);
-            f.texts.Starttemp = Text(R.mode > 0 ? R.tempB : R.tempA);
-            f.texts.totemp = Text(R.mode > 0 ? R.tempA : R.tempB);
+            f.texts.st = Text(R.startHour, decimalSign);
+            f.texts.Aver = Text(R.averageTemp, decimalSign);
+            f.texts.KURVF = Text(R.curveFactor, decimalSign, 3);
+            f.texts.Stopptemp = Text(R.stopTemp, decimalSign);
+            f.texts.Starttemp = Text(R.mode > 0 ? R.tempB : R.tempA, decimalSign);
+            f.texts.totemp = Text(R.mode > 0 ? R.tempA : R.tempB, decimalSign);
             out = f;
         }
         if (R.mode == 99) {

@@ -37,13 +37,14 @@ struct PatternFigures {
 
 // A figure of the daily course as shown: to `decimals` places at most,
 // trailing zeros dropped ("24.1", "23", "0.195").
-std::string CourseFigure(double value, int decimals = 1);
+std::string CourseFigure(double value, int decimals = 1, char decimalSign = '.');
 
 // Draws the period (drawOnly non-zero: the curve only) in `colour`; the
 // marker line runs from `scaleMax` to `scaleMin`. Returns the column and its
 // texts when the figures are filled. An error ends the drawing silently.
 std::optional<PatternFigures> DrawSchedulePattern(int drawOnly, int period, const PatternPeriod& record,
                                                   DrawingSurface& picture, Colour colour, double scaleMax,
-                                                  double scaleMin, const TextTable* texts);
+                                                  double scaleMin, const TextTable* texts,
+                                                  char decimalSign = '.');
 
 }  // namespace kd7

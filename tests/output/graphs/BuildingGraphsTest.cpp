@@ -256,13 +256,19 @@ TEST(ClimateGraph, DesignFlowCaptionIsCutNotRounded) {
     const Case cases[] = {{0.357, "0.35"}, {0.35, "0.35"}, {0.15, "0.15"}, {0.123456, "0.12345"},
                           {0.2, "0.2"},    {1.999, "1.99"}, {0, "0"}};
     for (const Case& c : cases) EXPECT_EQ(DesignFlowCaption(c.q), c.text) << c.q;
+    // Under a comma decimal sign the same cut figures, with the comma.
+    const Case comma[] = {{0.357, "0,35"}, {0.123456, "0,12345"}, {0.2, "0,2"}, {1.999, "1,99"}, {0, "0"}, {3, "3"}};
+    for (const Case& c : comma) EXPECT_EQ(DesignFlowCaption(c.q, ','), c.text) << c.q;
     JobParts parts;
     for (int u = 1; u <= 2; ++u) parts.data->Bv_SupplyAirFlow_Dim(u) = 0.357f;
-    GraphJob job = parts.job();
-    Drawing w(0, 1);
-    Diagram g = w.diagram();
-    Draw_Klimat_FTemp(g, job, -1, nullptr);
-    EXPECT_NE(std::find(w.surface.texts.begin(), w.surface.texts.end(), "<2717>0.35 l/s,m²"), w.surface.texts.end());
+    for (const auto& [sign, caption] : {std::pair{'.', "<2717>0.35 l/s,m²"}, {',', "<2717>0,35 l/s,m²"}}) {
+        GraphJob job = parts.job();
+        job.DecimalSign = sign;
+        Drawing w(0, 1);
+        Diagram g = w.diagram();
+        Draw_Klimat_FTemp(g, job, -1, nullptr);
+        EXPECT_NE(std::find(w.surface.texts.begin(), w.surface.texts.end(), caption), w.surface.texts.end()) << sign;
+    }
     // Without the run's figure the caption says so, never a 0 of its own.
     parts.data->designFlowUnset(1) = true;
     GraphJob unset = parts.job();
@@ -696,19 +702,24 @@ TEST(IndoorTemperature, TheWarmEdgesValueHasOneDecimalInEveryDiagram) {
         {21.25f, 21.35f, "21.3", "21.4"},  // halves, as their decimal values read
         {9.95f, 30.0f, "10.0", "30.0"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.dayLabel);
-        for (int d = 1; d <= 2; ++d) {
-            test::JobParts parts;
-            parts.data->Lv_IndoorTempByTemp(1, 3, 1) = c.day;  // the day's mean at the warmest class
-            parts.data->Lv_IndoorTempByTemp(1, 4, 1) = c.night;
-            GraphJob job = parts.job();
-            Drawing w(-2, d);
-            Diagram g = w.diagram();
-            Draw_B_Temperatur(g, job, true, nullptr);
-            const std::string label = d == 1 ? c.dayLabel : c.nightLabel;
-            EXPECT_NE(std::find(w.surface.texts.begin(), w.surface.texts.end(), label), w.surface.texts.end())
-                << "day part " << d;
+    // The label is written with the job's decimal sign: "21,3" under a comma.
+    for (const char sign : {'.', ','}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.dayLabel);
+            for (int d = 1; d <= 2; ++d) {
+                test::JobParts parts;
+                parts.data->Lv_IndoorTempByTemp(1, 3, 1) = c.day;  // the day's mean at the warmest class
+                parts.data->Lv_IndoorTempByTemp(1, 4, 1) = c.night;
+                GraphJob job = parts.job();
+                job.DecimalSign = sign;
+                Drawing w(-2, d);
+                Diagram g = w.diagram();
+                Draw_B_Temperatur(g, job, true, nullptr);
+                std::string label = d == 1 ? c.dayLabel : c.nightLabel;
+                std::replace(label.begin(), label.end(), '.', sign);
+                EXPECT_NE(std::find(w.surface.texts.begin(), w.surface.texts.end(), label), w.surface.texts.end())
+                    << "day part " << d << " sign " << sign;
+            }
         }
     }
 }

@@ -60,27 +60,33 @@ TEST(AirHandlingFrame, ScaleNumbersFromTheLargestFlow) {
         {120, {"0", "100", "200"}, 5},
         {1.3f, {"0.00", "1.00", "2.00"}, 500},
     };
-    for (const Case& k : cases) {
-        JobParts parts;
-        for (int u = 1; u <= 2; ++u)
-            for (int d = 1; d <= 2; ++d)
-                for (int t = -100; t <= 100; ++t) parts.data->Lv_AirFlowByTemp(u, d, t) = t == 0 ? k.flow : 0;
-        GraphJob job = parts.job();
-        RecordingSurface s;
-        GraphContext c;
-        c.Pl_DiagramType = 4;
-        Diagram g(s, c);
-        Axlar(g, job, 1, 0, 0xE0E0E0);
-        // Left numbers stand left of the axis (picture x 100), each ending
-        // clear of its tick (x = -1, picture x 94).
-        std::vector<std::string> left;
-        for (const auto& call : s.calls)
-            if (call.what == "text" && call.x1 < 100 && std::isdigit(static_cast<unsigned char>(call.text[0]))) {
-                left.push_back(call.text);
-                EXPECT_LT(call.x1 + s.textWidth(call.text), 94) << call.text;
-            }
-        EXPECT_EQ(left, k.numbers) << k.flow;
-        EXPECT_FLOAT_EQ(job.Pl_AirFlowScale, k.airFlowScale);
+    // The numbers carry the job's decimal sign: "0,10" under a comma.
+    for (const char sign : {'.', ','}) {
+        for (const Case& k : cases) {
+            JobParts parts;
+            for (int u = 1; u <= 2; ++u)
+                for (int d = 1; d <= 2; ++d)
+                    for (int t = -100; t <= 100; ++t) parts.data->Lv_AirFlowByTemp(u, d, t) = t == 0 ? k.flow : 0;
+            GraphJob job = parts.job();
+            job.DecimalSign = sign;
+            std::vector<std::string> expected = k.numbers;
+            for (std::string& n : expected) std::replace(n.begin(), n.end(), '.', sign);
+            RecordingSurface s;
+            GraphContext c;
+            c.Pl_DiagramType = 4;
+            Diagram g(s, c);
+            Axlar(g, job, 1, 0, 0xE0E0E0);
+            // Left numbers stand left of the axis (picture x 100), each ending
+            // clear of its tick (x = -1, picture x 94).
+            std::vector<std::string> left;
+            for (const auto& call : s.calls)
+                if (call.what == "text" && call.x1 < 100 && std::isdigit(static_cast<unsigned char>(call.text[0]))) {
+                    left.push_back(call.text);
+                    EXPECT_LT(call.x1 + s.textWidth(call.text), 94) << call.text;
+                }
+            EXPECT_EQ(left, expected) << k.flow << " sign " << sign;
+            EXPECT_FLOAT_EQ(job.Pl_AirFlowScale, k.airFlowScale);
+        }
     }
 }
 
@@ -320,20 +326,25 @@ TEST(SelfDraughtFrame, AirChangeNumbersAndTheScaleTheCurvesUse) {
     const double perWK = 3600 / 1215.6 / 300;
     const Case cases[] = {{0, 1, {"0.0", "0.3", "0.7", "1.0"}},
                           {static_cast<float>(2 / perWK), 3, {"0.0", "1.0", "2.0", "3.0"}}};
-    for (const Case& k : cases) {
-        JobParts parts;
-        parts.data->Lv_StackFlowByTemp(100) = k.flow;  // the search runs over every class
-        GraphJob job = parts.job();
-        RecordingSurface s;
-        GraphContext c;
-        c.Pl_DiagramType = -3;
-        Diagram g(s, c);
-        Axlar_SelfDraught(g, job, 1, 0, 0xE0E0E0);
-        EXPECT_FLOAT_EQ(job.Pl_AirChangeScale, k.scale);
-        std::vector<std::string> left;
-        for (const auto& call : s.calls)
-            if (call.what == "text" && call.x1 < 70 && call.x1 > 60 && call.y1 > 480) left.push_back(call.text);
-        EXPECT_EQ(left, k.numbers);
+    for (const char sign : {'.', ','}) {
+        for (const Case& k : cases) {
+            JobParts parts;
+            parts.data->Lv_StackFlowByTemp(100) = k.flow;  // the search runs over every class
+            GraphJob job = parts.job();
+            job.DecimalSign = sign;
+            std::vector<std::string> expected = k.numbers;
+            for (std::string& n : expected) std::replace(n.begin(), n.end(), '.', sign);
+            RecordingSurface s;
+            GraphContext c;
+            c.Pl_DiagramType = -3;
+            Diagram g(s, c);
+            Axlar_SelfDraught(g, job, 1, 0, 0xE0E0E0);
+            EXPECT_FLOAT_EQ(job.Pl_AirChangeScale, k.scale);
+            std::vector<std::string> left;
+            for (const auto& call : s.calls)
+                if (call.what == "text" && call.x1 < 70 && call.x1 > 60 && call.y1 > 480) left.push_back(call.text);
+            EXPECT_EQ(left, expected) << "sign " << sign;
+        }
     }
 }
 

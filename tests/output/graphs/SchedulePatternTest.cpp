@@ -86,6 +86,15 @@ TEST(SchedulePattern, FiguresShowTheDigitsTheirQuantityNeeds) {
     EXPECT_EQ(f->texts.Starttemp, "23");
     EXPECT_EQ(f->texts.Stopptemp, "–");
     EXPECT_EQ(CourseFigure(-0.04), "0");
+    // Under a comma decimal sign the same figures, with the comma.
+    const auto g = DrawSchedulePattern(0, 1, p, s, 0, 30, 10, &texts, ',');
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->texts.st, "13,5");
+    EXPECT_EQ(g->texts.Aver, "23,8");
+    EXPECT_EQ(g->texts.KURVF, "0,195");
+    EXPECT_EQ(g->texts.totemp, "25");
+    EXPECT_EQ(CourseFigure(24.98987, 1, ','), "25");
+    EXPECT_EQ(CourseFigure(-1.25, 1, ','), "-1,3");
 }
 
 TEST(SchedulePattern, CountZeroShowsADashAndDrawsNothing) {
