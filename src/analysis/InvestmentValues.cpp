@@ -1,7 +1,5 @@
 #include "analysis/InvestmentValues.h"
 
-#include "analysis/RateHalving.h"
-
 #include <cmath>
 #include <cstdint>
 #include <limits>

@@ -1,6 +1,6 @@
 #include "analysis/MeasureRanking.h"
 
-#include "analysis/RateHalving.h"
+#include "analysis/InvestmentValues.h"
 
 #include "model/analysis/TotalAnalysAtgardClass.h"
 #include "base/FormatPattern.h"

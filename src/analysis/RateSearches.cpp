@@ -1,6 +1,6 @@
 #include "analysis/RateSearches.h"
 
-#include "analysis/RateHalving.h"
+#include "analysis/InvestmentValues.h"
 #include "base/BoundedArray.h"
 
 #include <algorithm>
