@@ -346,6 +346,15 @@ ShownMeasureLine ShownMeasureLineOf(const MeasureVariant& v, const ShownPrices& 
     const bool invested = std::fabs(v.kostnad) > 0.00001f;
     if (invested && l.investment != 0) l.profitability = at(l.saving / l.investment, 4);
     l.rate = invested && !v.savesNothing && v.IntRänta != kNoRate && !HasNoOwnRate(v.IntRänta, v.Lönsamhet, v.Brukstid);
+    // A reader checks the printed rate against the printed profitability:
+    // the saving's rounding to the krona moves the rate by more than its
+    // last digit where the profitability is high (777 kr on 2700 kr over 15
+    // years: 28.09 % of the exact saving, 28.08 % of the printed 0.2878).
+    l.rateShown = v.IntRänta;
+    if (l.rate && l.profitability) {
+        l.rateShown = GetRent(static_cast<float>(*l.profitability), v.Brukstid);
+        if (!(l.rateShown > 0)) l.rate = false;
+    }
     return l;
 }
 
@@ -409,7 +418,7 @@ std::string MeasureRankingText(const TotalAnalysClass& a, const MeasureRankingRe
             continue;
         }
         t += (l.profitability ? cell(*l.profitability, 7, 4) : textCell(none, 7)) +
-             (l.rate ? cell(v.IntRänta, 8, 2) : textCell(none, 8)) + "  " + ShownMeasureName(v.name, texts) + "\n";
+             (l.rate ? cell(l.rateShown, 8, 2) : textCell(none, 8)) + "  " + ShownMeasureName(v.name, texts) + "\n";
     }
     t += "  " + tr(12223, "Profitability order:");
     for (std::size_t k = 0; k < r.order.size(); ++k) t += (k ? ", " : " ") + std::to_string(r.order[k]);

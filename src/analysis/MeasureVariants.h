@@ -107,11 +107,13 @@ ShownPrices ShownPricesOf(const TotalAnalysClass& a);
 // which they, times the printed prices, give that saving (where none does,
 // at two decimals, and the saving is the rounding of their products' sum).
 // The profitability is the printed saving over the printed investment at
-// four decimals. The rate is the measure's own (`IntRänta`, of its saving
-// over its investment, as the analysis's steps have theirs), the one figure
-// the text and the JSON give. A measure that pays back less than it costs
-// over its life has no internal rate: its rate is printed as "–" (null in
-// the JSON), not as the search's 0.
+// four decimals, and the rate printed beside it is that profitability's
+// (`rateShown`), so that the line's rate solves its equation at the printed
+// profitability and life; the JSON gives the measure's own (`IntRänta`, of
+// its saving over its investment) at full digits beside its own
+// profitability. A measure that pays back less than it costs over its life
+// has no internal rate: its rate is printed as "–" (null in the JSON), not
+// as the search's 0.
 struct ShownMeasureLine {
     int energyDecimals = 0;
     double heat = 0, el = 0, cool = 0;    // kWh a year, as printed
@@ -119,6 +121,7 @@ struct ShownMeasureLine {
     double investment = 0;                 // kr, as printed
     std::optional<double> profitability;   // none: no investment to divide by
     bool rate = false;                     // false: no internal rate
+    double rateShown = 0;                  // per cent: the rate of the printed profitability
 };
 ShownMeasureLine ShownMeasureLineOf(const MeasureVariant& v, const ShownPrices& prices);
 

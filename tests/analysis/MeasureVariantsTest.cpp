@@ -394,7 +394,13 @@ TEST(MeasureVariants, ThePrintedRankingMultipliesOutAsPrinted) {
             const std::string& rate = w.back();
             if (x.hasRate) {
                 ASSERT_TRUE(printed::IsNumber(rate)) << rate;
-                EXPECT_NEAR(std::stod(rate), x.rate, 0.005);
+                // The printed rate solves its equation at the printed
+                // profitability and life: the annuity factor r / (1 - (1 + r)^-n)
+                // passes the profitability between the rate's half digits.
+                const double P = static_cast<double>(printed::Units(w[8], 4)) / 10000, n = x.life;
+                auto annuity = [n](double percent) { return percent / 100 / (1 - std::pow(1 + percent / 100, -n)); };
+                EXPECT_LT(annuity(std::stod(rate) - 0.005), P) << rate << " beside " << w[8];
+                EXPECT_GT(annuity(std::stod(rate) + 0.005), P) << rate << " beside " << w[8];
             } else {
                 EXPECT_EQ(rate, "\u2013") << "no rate is a dash, not " << rate;
             }
