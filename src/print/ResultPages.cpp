@@ -206,12 +206,11 @@ bool IsPartsTotal(const ShownSum& sum, int decimals) {
     return std::fabs(static_cast<double>(digits) - sum.total * std::pow(10.0, decimals)) <= slack;
 }
 
-// The parts of a group printed elsewhere at the same decimals: the
-// chillers' two rows make the regulation account's operand, the chillers'
-// electricity ("3.994 + 0.703" beside the account's 4.698 printed one
-// quantity two ways), and the electricity's balance items are the text's and
-// the result window's own figures (fans 7.756, not 7.757, where the day at half a
-// digit can give). Another part gives the digit where one can.
+// The parts of a group printed elsewhere at the same decimals, the ones the
+// result window keeps: the electricity's balance items, the text's figures
+// (the fans' year 7.756, not 7.757, where its day at half a digit can give).
+// Another part gives the digit where one can; the chillers' two rows, which
+// only the sum of makes the regulation account's figure, may.
 std::vector<bool> KeptParts(const Group& g) {
     static const Part kept[] = {&R::LightPart, &R::AuxPart, &R::FanPart};
     std::vector<bool> keep;
