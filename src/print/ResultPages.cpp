@@ -206,15 +206,16 @@ bool IsPartsTotal(const ShownSum& sum, int decimals) {
     return std::fabs(static_cast<double>(digits) - sum.total * std::pow(10.0, decimals)) <= slack;
 }
 
-// The parts of a group that the regulation account prints elsewhere at the
-// same decimals: the chillers' two rows make its operand, the chillers'
-// electricity, so another part gives the digit where one can ("3.994 +
-// 0.703" beside the account's 4.698 printed one quantity two ways).
+// The parts of a group printed elsewhere at the same decimals, the ones the
+// result window keeps: the electricity's balance items, the text's figures
+// (the fans' year 7.756, not 7.757, where its day at half a digit can give).
+// Another part gives the digit where one can; the chillers' two rows, which
+// only the sum of makes the regulation account's figure, may.
 std::vector<bool> KeptParts(const Group& g) {
-    constexpr Part water = &R::CoolMachWaterEl, machines = &R::CoolMachEl;
+    static const Part kept[] = {&R::LightPart, &R::AuxPart, &R::FanPart};
     std::vector<bool> keep;
     for (std::size_t k = g.total ? 1 : 0; k < g.rows.size(); ++k)
-        keep.push_back(g.rows[k].first == water || g.rows[k].first == machines);
+        keep.push_back(std::find(std::begin(kept), std::end(kept), g.rows[k].first) != std::end(kept));
     return keep;
 }
 

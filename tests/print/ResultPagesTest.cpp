@@ -1142,6 +1142,88 @@ TEST_F(ResultPages, TheChillersRowsAddUpToTheAccountsChillerElectricity) {
     EXPECT_EQ(compared, 2);
 }
 
+// The office at Göteborg: the fans are 4.5625 + 3.19375 = 7.75625 kWh/m²
+// (1.25 W/m² over the hours of each period, by hand), the day exactly half a
+// digit at three decimals. Both pages printed 4.563 | 3.194 | 7.757, the
+// fans' year a digit off the 7.756 the text and the result window show;
+// the day gives the digit instead: 4.562 + 3.194 = 7.756. The balance
+// items' years (lighting, equipment, fans) are their own rounding, no other
+// row is more than a digit off its own, and the table adds up both ways.
+TEST_F(ResultPages, TheFansYearKeepsItsOwnFigureWhereItsDayIsOnHalfADigit) {
+    const auto session = QuietSession(2);
+    ASSERT_TRUE(NewCalculated(*session, KindOffice));
+    const KD7module& p = session->project();
+    const ResultatClass& y = p.results.YearResultSet;
+    in.rows.Bv_Totalyta = p.building.Bv_Totalyta;
+    in.text = RunFiguresOf(
+        SummarizeCalculation({p.climate.tables, p.building, p.ventilation, p.supply, p.run, p.results}, "p"));
+    settings->ResPer_m2 = 0;
+    const auto fans = EnergyRowValues(engine, *y.FanPart(), in.rows);
+    ASSERT_NEAR(fans[0], 4.5625, 1e-5);
+    ASSERT_NEAR(fans[1], 3.19375, 1e-5);
+    ASSERT_NEAR(fans[2], 7.75625, 1e-5);
+    auto decimalsOf = [](const std::string& t) {
+        const auto dot = t.find('.');
+        return dot == std::string::npos ? 0 : static_cast<int>(t.size() - dot - 1);
+    };
+    auto digits = [&](const std::string& t) { return std::llround(std::stod(t) * std::pow(10.0, decimalsOf(t))); };
+    const FysikalClass* parts[] = {y.CoolMachWaterEl(), y.CoolMachEl(), y.LightPart(),
+                                   y.AuxPart(),         y.FanPart(),    y.ExtraEl()};
+    const struct {
+        bool stored;
+        double top, bottom;
+    } pages[] = {{false, 16.3, 26.5}, {true, 16.8, 27.0}};
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.stored ? "stored page" : "current page");
+        printer.calls.clear();
+        if (page.stored) {
+            ASSERT_TRUE(PrintStoredResults(engine, y, in, 0, 1, 0, src));
+        } else {
+            ASSERT_TRUE(PrintResults(engine, y, in, src));
+        }
+        std::map<long, std::array<std::string, 3>> lines;
+        for (std::size_t i = 0; i < 3; ++i)
+            for (const auto& t : TextsAtX(8.0 + 3.0 * static_cast<double>(i)))
+                if (t.y1 > page.top && t.y1 < page.bottom && t.text.find_first_not_of("-0123456789.") == std::string::npos)
+                    lines[std::lround(t.y1 * 20)][i] = t.text;
+        ASSERT_EQ(lines.size(), 18u);
+        std::vector<std::array<std::string, 3>> shown;
+        for (const auto& [at, f] : lines) shown.push_back(f);
+        const int d = decimalsOf(shown[11][2]);
+        SCOPED_TRACE("at " + std::to_string(d) + " decimals");
+        EXPECT_GE(d, 3);
+        if (d == 3) {
+            EXPECT_EQ(shown[9][0], "4.562");
+            EXPECT_EQ(shown[9][1], "3.194");
+            EXPECT_EQ(shown[9][2], "7.756");
+        }
+        std::array<long long, 3> sums{};
+        for (std::size_t r = 5; r <= 10; ++r) {
+            SCOPED_TRACE("row " + std::to_string(r) + ": " + shown[r][0] + " | " + shown[r][1] + " | " + shown[r][2]);
+            ASSERT_EQ(decimalsOf(shown[r][2]), d);
+            // Lighting, equipment and fans are balance items, figures of
+            // their own; a chiller's row or the extra electricity may give.
+            const long long own =
+                ShownLastDigits(EnergyRowValues(engine, *parts[r - 5], in.rows)[2], d, kSingleDigits);
+            if (r >= 7 && r <= 9) {
+                EXPECT_EQ(digits(shown[r][2]), own);
+            } else {
+                EXPECT_LE(std::llabs(digits(shown[r][2]) - own), 1);
+            }
+            EXPECT_EQ(digits(shown[r][0]) + digits(shown[r][1]), digits(shown[r][2]));
+            for (std::size_t i = 0; i < 3; ++i) sums[i] += digits(shown[r][i]);
+        }
+        for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(sums[i], digits(shown[11][i])) << "column " << i;
+        EXPECT_EQ(digits(shown[11][2]), ShownLastDigits(EnergyRowValues(engine, *y.ElTotal(), in.rows)[2], d, kSingleDigits));
+        // The chillers' two rows still make the account's chiller electricity.
+        if (d == 3) {
+            const double chillers = static_cast<double>(EnergyRowValues(engine, *y.CoolMachWaterEl(), in.rows)[2]) +
+                                    EnergyRowValues(engine, *y.CoolMachEl(), in.rows)[2];
+            EXPECT_EQ(digits(shown[5][2]) + digits(shown[6][2]), RunFigureDigits(chillers, 3));
+        }
+    }
+}
+
 TEST_F(ResultPages, ThePreviewGetsTheSamePage) {
     RecordingSurface preview;
     preview.charWidth = 0.01;
