@@ -645,6 +645,13 @@ float Price(int kind, float heat, float electricity, float cooling) {
     }
 }
 
+// The whole day's peak is the larger of the day's and the night's: where it
+// is that part's, it prints that part's text, so one power is one figure.
+void HighestAsItsPart(const std::array<double, 3>& x, std::array<std::string, 3>& v) {
+    const std::size_t j = x[1] > x[0] ? 1 : 0;
+    if (std::fabs(x[2] - x[j]) <= 1e-6 * std::fabs(x[j])) v[2] = v[j];
+}
+
 }  // namespace
 
 std::array<double, 3> PowerRowValues(Printing& e, const FysikalClass& q, const PrintResultSources& src) {
@@ -668,6 +675,7 @@ void PrintPowerRowShown(Printing& e, const FysikalClass& q, PrintResultRowSpec& 
     const std::array<double, 3> x = PowerRowValues(e, q, src);
     for (std::size_t i = 0; i < 3; ++i) v[i] = r.NoPower ? "–" : PrintedFigure(x[i], e.DecimalSign());
     if (shown.figures) v = *shown.figures;
+    if (!r.NoPower) HighestAsItsPart(x, v);
     ResultRowCells(e, NameOf(q, shown), v, whole ? "[kW]" : "[W/m²]", r);
 }
 
@@ -718,6 +726,7 @@ void PrintStoredPowerRowShown(Printing& e, const FysikalClass& q, PrintResultRow
     for (std::size_t i = 0; i < 3; ++i)
         v[i] = r.NoPower ? "–" : StoredFigure(e.Settings().ResDecimals, x[i], e.DecimalSign());
     if (shown.figures) v = *shown.figures;
+    if (!r.NoPower) HighestAsItsPart(x, v);
     ResultRowCells(e, NameOf(q, shown), v, PowerUnitText(units, r.Unit), r);
 }
 

@@ -293,10 +293,10 @@ TEST_F(ResultPages, AWholeDayPeakPrintsNoLowerThanItsPartsPeaks) {
         std::int16_t decimals;
         const char *radiators, *coil, *water, *total;
     } cases[] = {{-2, "31", "2.9", "0.57", "33"}, {-3, "31.2", "2.86", "0.570", "33.0"}};
-    auto valueAt = [&](const char* name) {
+    auto valueAt = [&](const char* name, double x = 14) {
         const auto tops = RowTops(name);
         if (tops.empty()) return std::string("none");
-        for (const auto& t : TextsAtX(14))
+        for (const auto& t : TextsAtX(x))
             if (std::abs(t.y1 - (tops[0] + 0.125)) < 1e-3) return t.text;
         return std::string("none");
     };
@@ -305,10 +305,78 @@ TEST_F(ResultPages, AWholeDayPeakPrintsNoLowerThanItsPartsPeaks) {
         settings->ResDecimals = c.decimals;
         printer.calls.clear();
         ASSERT_TRUE(PrintStoredResults(engine, year, in, 0, 1, 0, src));
-        EXPECT_EQ(valueAt("Radiators"), c.radiators);
-        EXPECT_EQ(valueAt("Coil"), c.coil);
+        // The whole day prints the text of the part it is (the night's for
+        // the radiators and the total, the day's for the coil), which may
+        // carry the digits its column's sum asked for; at the user's digits
+        // it is the figure worked out above.
+        const struct {
+            const char* name;
+            double larger;
+            const char* expected;
+        } rows[] = {{"Radiators", 11, c.radiators}, {"Coil", 8, c.coil}, {"Heat without hot water", 11, c.total}};
+        for (const auto& r : rows) {
+            SCOPED_TRACE(r.name);
+            const std::string whole = valueAt(r.name);
+            ASSERT_NE(whole, "none");
+            EXPECT_EQ(whole, valueAt(r.name, r.larger));
+            EXPECT_EQ(StoredFigure(c.decimals, std::stod(whole), '.'), r.expected);
+        }
         EXPECT_EQ(valueAt("Hot water"), c.water);
-        EXPECT_EQ(valueAt("Heat without hot water"), c.total);
+    }
+}
+
+// The highest column is the larger of the day's and the night's peak, so it
+// prints that part's text: the office at Malmö printed radiators 8.1 by day,
+// 21.9 by night and "22" as their highest, the total without hot water 9.7,
+// 22.9 and "23". Day 8.1 + 1.6 = 9.7 and night 21.9 + 1.0 = 22.9 add up; the
+// highest are the night's 21.9 and 22.9 and the coil's day 1.6.
+TEST_F(ResultPages, TheHighestPrintsTheTextOfThePartItIs) {
+    Texts({{20831, "Heat without hot water"}, {1531, "Radiators"}, {2889, "Coil"}, {818, "Hot water"}});
+    const struct {
+        const char* name;
+        FysikalClass* q;
+        float day, night;
+        std::size_t larger;  // 0 the day, 1 the night
+    } rows[] = {{"Radiators", year.HeatRad().get(), 8.1f, 21.9f, 1},
+                {"Coil", year.HeatBatt().get(), 1.6f, 1.0f, 0},
+                {"Heat without hot water", year.TotalHeat().get(), 9.7f, 22.9f, 1},
+                {"Hot water", year.HotWater().get(), 0.57f, 0.57f, 0}};
+    for (const auto& r : rows) {
+        r.q->MaxEff(1, r.day);
+        r.q->MaxEff(2, r.night);
+        r.q->MaxEff(0, std::max(r.day, r.night));
+    }
+    settings->ResPer_m2 = 0;
+    auto textAt = [&](double x, double top) {
+        for (const auto& t : TextsAtX(x))
+            if (std::abs(t.y1 - (top + 0.125)) < 1e-3) return t.text;
+        return std::string("none");
+    };
+    const struct {
+        bool stored;
+        std::int16_t decimals;
+        const char *radiators, *total;
+    } cases[] = {
+        {false, 2, "21.90", "22.90"},
+        {true, -3, "21.90", "22.90"},  // the coil's 1.00 gives the night's column two decimals
+        {true, -2, "21.9", "22.9"},    // "22" + "1.0" is no "23": one decimal more
+        {true, 1, "21.9", "22.9"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.stored) + " " + std::to_string(c.decimals));
+        settings->ResDecimals = c.decimals;
+        printer.calls.clear();
+        ASSERT_TRUE(c.stored ? PrintStoredResults(engine, year, in, 0, 1, 0, src) : PrintResults(engine, year, in, src));
+        for (const auto& r : rows) {
+            SCOPED_TRACE(r.name);
+            const auto tops = RowTops(r.name);
+            ASSERT_FALSE(tops.empty());
+            const std::string part = textAt(r.larger == 0 ? 8 : 11, tops[0]);
+            EXPECT_NE(part, "none");
+            EXPECT_EQ(textAt(14, tops[0]), part);
+        }
+        EXPECT_EQ(textAt(14, RowTops("Radiators")[0]), c.radiators);
+        EXPECT_EQ(textAt(14, RowTops("Heat without hot water")[0]), c.total);
     }
 }
 
@@ -617,8 +685,9 @@ TEST_F(ResultPages, PowerColumnsThatSumTheirPartsAddUpThoughTheWholeDayDoesNot) 
             EXPECT_LE(std::fabs(number(coil) - v[1]), 1.5 * unit) << coil;
         }
         if (!wholeSums) {
-            EXPECT_EQ(at("Heat without hot water", 14.0),
-                      c.stored ? StoredFigure(c.decimals, peak, '.') : PrintedFigure(peak, '.'));
+            // The whole day is no column sum: it prints the text of the
+            // period whose peak it is.
+            EXPECT_EQ(at("Heat without hot water", 14.0), at("Heat without hot water", dayTotal > nightTotal ? 8.0 : 11.0));
         }
     }
 }
