@@ -589,6 +589,11 @@ int PrintedDecimals(const SummarySection& s, std::size_t i) {
     return 2;
 }
 
+bool BalanceSidesClosed(double gains, double losses) {
+    if (!std::isfinite(gains) || !std::isfinite(losses)) return false;
+    return std::fabs(gains - losses) <= 1e-6 * std::max(std::fabs(gains), std::fabs(losses));
+}
+
 void TieBalanceSums(CalculationSummary& s) {
     SummarySection* items = nullptr;
     const SummarySection* months = nullptr;
@@ -613,6 +618,12 @@ void TieBalanceSums(CalculationSummary& s) {
                 if (f.key == "gains") totals[0] = f.value;
                 if (f.key == "losses") totals[1] = -f.value;
             }
+    // The closed year's two sides differ by what their single-precision sums
+    // leave (185.65665625 beside 185.656640625 in the new dwelling at
+    // Stockholm): a closed balance, which prints one figure on both sides,
+    // the gains' own rounding, the losses' items made to add up to it.
+    const bool closed = BalanceSidesClosed(totals[0], -totals[1]);
+    if (closed) totals[1] = -totals[0];
     if (fallsBack) {
         // The block's gains and losses keep their own rounding; the items
         // take the digits they need, where the block's figure is the items'
@@ -694,6 +705,18 @@ void TieBalanceSums(CalculationSummary& s) {
                 for (std::size_t j = 0; j < p.size(); ++j) items->figures[sums->parts[k][j]].printed = p[j];
             }
         }
+    } else if (closed && sums && sums->sums.size() == 2) {
+        // The losses' items add up to their own total's rounding: to the
+        // gains' figure they now print beside, where that is a digit apart.
+        const auto& parts = sums->sums[1].parts;
+        if (IsPartsTotal(parts, totals[1], decimals)) {
+            const std::vector<double> p =
+                ShownParts(parts, totals[1], decimals, KeptParts(*items, sums->parts[1]), kSingleDigits);
+            for (std::size_t j = 0; j < p.size(); ++j) {
+                items->figures[sums->parts[1][j]].printed = p[j];
+                items->figures[sums->parts[1][j]].decimals = decimals;
+            }
+        }
     }
     for (SummarySection& sec : s.sections) {
         if (sec.key != "balance") continue;
@@ -704,7 +727,9 @@ void TieBalanceSums(CalculationSummary& s) {
             if (f.key == "imbalance") f.decimals = decimals;
             if (f.key != "gains" && f.key != "losses") continue;
             f.decimals = decimals;
-            f.printed = std::numeric_limits<double>::quiet_NaN();
+            f.printed = closed && std::isfinite(totals[0])
+                            ? static_cast<double>(RunFigureDigits(totals[0], decimals)) / std::pow(10.0, decimals)
+                            : std::numeric_limits<double>::quiet_NaN();
         }
     }
 }

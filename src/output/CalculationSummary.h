@@ -107,6 +107,10 @@ std::vector<double> PrintedFigures(const SummarySection& s);
 // make them up, so that the items add up to them as printed; where those add
 // up at no precision, the items are apportioned to the block's own figures.
 void TieBalanceSums(CalculationSummary& s);
+// Whether a closed balance's gains and losses (both positive) are one
+// figure: apart by no more than their single-precision sums leave, a
+// millionth of the larger side. NaN or infinities are never closed.
+bool BalanceSidesClosed(double gains, double losses);
 
 // Columns: caption, value per m² and for the building where both exist;
 // units as pages write them.

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -150,6 +152,71 @@ TEST(SummaryText, LongCaptionsKeepTheSectionsColumn) {
     ASSERT_EQ(ends.size(), 4u) << text;
     for (std::size_t e : ends) EXPECT_EQ(e, ends[0]) << text;
     EXPECT_NE(text.find(longText + "\n"), std::string::npos);
+}
+
+// A closed balance's two sides, apart by their single-precision residue
+// (the dwelling: 185.65665625 beside 185.656640625, which rounded
+// on their own print 185.6567 and 185.6566), print one figure, and the
+// losses' items add up to it as printed; sides truly apart print apart.
+TEST(SummaryBalance, ClosedSidesPrintOneFigure) {
+    struct Case {
+        double gains, losses;
+        bool closed;
+    };
+    const Case cases[] = {
+        {185.65665625, 185.656640625, true},  // the residue of 1.6e-5 crosses a half digit
+        {185.656640625, 185.65665625, true},  // the same the other way round
+        {185.65665625, 185.6580, false},      // open by 1.3e-3: a figure of its own
+        {185.65665625, std::numeric_limits<double>::quiet_NaN(), false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(BalanceSidesClosed(c.gains, c.losses), c.closed) << c.gains << " " << c.losses;
+
+    const auto s = test::QuietSession();
+    ASSERT_TRUE(test::NewCalculated(*s, KindDwelling));
+    const CalculationSummary real = test::SummaryOf(s->project(), "d");
+    ASSERT_TRUE(real.current);
+    for (const Case& c : cases) {
+        if (!std::isfinite(c.losses)) continue;
+        SCOPED_TRACE(c.losses);
+        CalculationSummary sum = real;
+        // The run's own balance, scaled so that its sides are the case's.
+        const double gains = sum.Find("balance", "gains")->value, losses = sum.Find("balance", "losses")->value;
+        ASSERT_GT(gains, 0);
+        for (SummarySection& sec : sum.sections)
+            for (SummaryFigure& f : sec.figures) {
+                if (sec.key == "balance_items") f.value *= f.value >= 0 ? c.gains / gains : c.losses / losses;
+                if (sec.key == "balance" && f.key == "gains") f.value = c.gains;
+                if (sec.key == "balance" && f.key == "losses") f.value = c.losses;
+            }
+        TieBalanceSums(sum);
+        const SummarySection *block = nullptr, *items = nullptr;
+        for (const SummarySection& sec : sum.sections) {
+            if (sec.key == "balance") block = &sec;
+            if (sec.key == "balance_items") items = &sec;
+        }
+        ASSERT_TRUE(block && items);
+        const std::vector<double> shown = PrintedFigures(*block);
+        double g = 0, l = 0;
+        int d = -1;
+        for (std::size_t i = 0; i < block->figures.size(); ++i) {
+            if (block->figures[i].key == "gains") g = shown[i], d = PrintedDecimals(*block, i);
+            if (block->figures[i].key == "losses") l = shown[i];
+        }
+        ASSERT_GE(d, 0);
+        const double scale = std::pow(10.0, d);
+        if (c.closed) {
+            EXPECT_EQ(std::llround(g * scale), std::llround(l * scale));
+            EXPECT_EQ(std::llround(g * scale), std::llround(c.gains * scale));  // the gains' own rounding
+            // The losses' items add up to that figure as printed.
+            const std::vector<double> parts = PrintedFigures(*items);
+            long long sumLosses = 0;
+            for (std::size_t i = 0; i < parts.size(); ++i)
+                if (items->figures[i].value < 0) sumLosses += std::llround(parts[i] * scale);
+            EXPECT_EQ(-sumLosses, std::llround(l * scale));
+        } else {
+            EXPECT_NE(std::llround(g * scale), std::llround(l * scale));
+        }
+    }
 }
 
 }  // namespace
