@@ -377,9 +377,12 @@ TEST(SummarySums, TheBalanceItemsAddUpToTheGainsAndTheLossesAsPrinted) {
           {"equipment", "Equipment", 17.52, 17.52},
           {"lighting", "Lighting", 26.28, 26.28},
           {"cooling_supply_air", "Cooling in the supply air", -25.6837, -25.6837},
-          {"walls", "Transmission, walls", -19.9173, -19.9173},
+          {"walls", "Transmission, walls", -19.9173, -19.9172},
           {"ventilation", "Ventilation", -171.7136, -171.7136}},
-         217.3145, 217.3146, -0.00810938, "-0.0081"},
+         // Sides a ten-thousandth apart at 217, within what their
+         // single-precision sums leave: a closed balance, one figure on both
+         // sides (the gains'), a loss item giving the digit.
+         217.3145, 217.3145, -0.00810938, "-0.0081"},
         {"office on Östersund",
          {{"radiators", "Radiator heat", 57.58659, 57.5866},
           {"heating_coil", "Heating coil in the supply air", 2.81052, 2.8105},
@@ -484,9 +487,14 @@ TEST(SummarySums, TheBalanceItemsAddUpToTheGainsAndTheLossesAsPrinted) {
         ASSERT_EQ(l.size(), 1u) << text;
         EXPECT_DOUBLE_EQ(g[0], c.shownGains) << text;
         EXPECT_DOUBLE_EQ(l[0], c.shownLosses) << text;
-        // Each total its own rounding at four decimals.
+        // Each total its own rounding at four decimals; the losses of a
+        // closed balance print the gains' figure, within a digit of their own.
+        const bool closed = BalanceSidesClosed(gains, -losses);
         EXPECT_LE(std::fabs(g[0] - gains), 0.5e-4 + 1e-9) << text;
-        EXPECT_LE(std::fabs(l[0] + losses), 0.5e-4 + 1e-9) << text;
+        EXPECT_LE(std::fabs(l[0] + losses), (closed ? 1e-4 : 0.5e-4) + 1e-9) << text;
+        if (closed) {
+            EXPECT_DOUBLE_EQ(l[0], g[0]) << text;
+        }
         const std::size_t imbalance = text.find("  Imbalance before closure");
         ASSERT_NE(imbalance, std::string::npos) << text;
         const std::string line = text.substr(imbalance, text.find('\n', imbalance) - imbalance);
