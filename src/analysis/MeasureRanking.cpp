@@ -42,21 +42,6 @@ float GetRent(float F, float n) {
     return static_cast<float>(100 * Halve(0, f, [&](double r) { return Annuity(r, years) > f; }));
 }
 
-float CalculateFactor_TV(float r, float n) {
-    if (r < -1) {
-        const float y = std::pow(10.0f, -n * (1 / std::log(10.0f)));
-        return (1 - y) / r;
-    }
-    const float y = std::pow(10.0f, -n * (std::log(std::fabs(1 + r)) / std::log(10.0f)));
-    return std::fabs(r) > 1e-20f ? (1 - y) / r : 9999.0f;
-}
-
-float CalculateFactorHole_TV(float r, const std::vector<PackageStep>& steps) {
-    float sum = 0;
-    for (const PackageStep& s : steps) sum += CalculateFactor_TV(r, s.Brukstid) * s.Besparing;
-    return sum;
-}
-
 float CalculateRent_Acc_TV(const std::vector<PackageStep>& steps) {
     float S = 0, SN = 0;
     double C = 0;

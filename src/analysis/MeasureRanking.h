@@ -54,10 +54,6 @@ struct PackageStep {
 // n years repays the investment, settled far below the 0.01 % it is printed
 // to: 0 for F <= 0.005, no life, or a saving that never repays (F·n <= 1).
 float GetRent(float F, float n);
-// Present value of a yearly 1 over n years at rate r.
-float CalculateFactor_TV(float r, float n);
-// The saving-weighted annuity sum of the steps.
-float CalculateFactorHole_TV(float r, const std::vector<PackageStep>& steps);
 // The rate (per cent) of the package of all `steps`, each over its own
 // life. A package that does not repay its investment gets its negative
 // rate down to -99.99 %, below that -9999.
