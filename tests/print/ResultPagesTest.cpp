@@ -47,6 +47,21 @@ struct ResultPages : Printout {
         for (const auto& c : TextsNamed(name)) out.push_back(c.y1 - 0.45 / 2 + 0.1);
         return out;
     }
+    // The energy table of the current page (or the stored page of set 1) as
+    // printed, row by row: its day, night and whole figures.
+    std::vector<std::array<std::string, 3>> EnergyTableShown(const ResultatClass& y, bool stored) {
+        printer.calls.clear();
+        EXPECT_TRUE(stored ? PrintStoredResults(engine, y, in, 0, 1, 0, src) : PrintResults(engine, y, in, src));
+        const double top = stored ? 16.8 : 16.3, bottom = stored ? 27.0 : 26.5;
+        std::map<long, std::array<std::string, 3>> lines;
+        for (std::size_t i = 0; i < 3; ++i)
+            for (const auto& t : TextsAtX(8.0 + 3.0 * static_cast<double>(i)))
+                if (t.y1 > top && t.y1 < bottom && t.text.find_first_not_of("-0123456789.") == std::string::npos)
+                    lines[std::lround(t.y1 * 20)][i] = t.text;
+        std::vector<std::array<std::string, 3>> shown;
+        for (const auto& [at, f] : lines) shown.push_back(f);
+        return shown;
+    }
 };
 
 TEST_F(ResultPages, PowerAndEnergyRowsInTheUnitsOfTheChoice) {
@@ -1159,27 +1174,12 @@ TEST_F(ResultPages, TheChillersRowsAddUpToTheAccountsChillerElectricity) {
         return dot == std::string::npos ? 0 : static_cast<int>(t.size() - dot - 1);
     };
     auto digits = [&](const std::string& t) { return std::llround(std::stod(t) * std::pow(10.0, decimalsOf(t))); };
-    const struct {
-        bool stored;
-        double top, bottom;
-    } pages[] = {{false, 16.3, 26.5}, {true, 16.8, 27.0}};
+    const bool pages[] = {false, true};
     int compared = 0;
-    for (const auto& page : pages) {
-        SCOPED_TRACE(page.stored ? "stored page" : "current page");
-        printer.calls.clear();
-        if (page.stored) {
-            ASSERT_TRUE(PrintStoredResults(engine, y, in, 0, 1, 0, src));
-        } else {
-            ASSERT_TRUE(PrintResults(engine, y, in, src));
-        }
-        std::map<long, std::array<std::string, 3>> lines;
-        for (std::size_t i = 0; i < 3; ++i)
-            for (const auto& t : TextsAtX(8.0 + 3.0 * static_cast<double>(i)))
-                if (t.y1 > page.top && t.y1 < page.bottom && t.text.find_first_not_of("-0123456789.") == std::string::npos)
-                    lines[std::lround(t.y1 * 20)][i] = t.text;
-        ASSERT_EQ(lines.size(), 18u);
-        std::vector<std::array<std::string, 3>> shown;
-        for (const auto& [at, f] : lines) shown.push_back(f);
+    for (const bool stored : pages) {
+        SCOPED_TRACE(stored ? "stored page" : "current page");
+        const std::vector<std::array<std::string, 3>> shown = EnergyTableShown(y, stored);
+        ASSERT_EQ(shown.size(), 18u);
         // The total's day and night are figures of their own: both pages
         // printed the night 45.958 for 45.9586758, the only total left to give
         // the corner's digit at three decimals (43.7097 + 45.9587 = 89.6684
@@ -1238,26 +1238,11 @@ TEST_F(ResultPages, TheFansYearKeepsItsOwnFigureWhereItsDayIsOnHalfADigit) {
     auto digits = [&](const std::string& t) { return std::llround(std::stod(t) * std::pow(10.0, decimalsOf(t))); };
     const FysikalClass* parts[] = {y.CoolMachWaterEl(), y.CoolMachEl(), y.LightPart(),
                                    y.AuxPart(),         y.FanPart(),    y.ExtraEl()};
-    const struct {
-        bool stored;
-        double top, bottom;
-    } pages[] = {{false, 16.3, 26.5}, {true, 16.8, 27.0}};
-    for (const auto& page : pages) {
-        SCOPED_TRACE(page.stored ? "stored page" : "current page");
-        printer.calls.clear();
-        if (page.stored) {
-            ASSERT_TRUE(PrintStoredResults(engine, y, in, 0, 1, 0, src));
-        } else {
-            ASSERT_TRUE(PrintResults(engine, y, in, src));
-        }
-        std::map<long, std::array<std::string, 3>> lines;
-        for (std::size_t i = 0; i < 3; ++i)
-            for (const auto& t : TextsAtX(8.0 + 3.0 * static_cast<double>(i)))
-                if (t.y1 > page.top && t.y1 < page.bottom && t.text.find_first_not_of("-0123456789.") == std::string::npos)
-                    lines[std::lround(t.y1 * 20)][i] = t.text;
-        ASSERT_EQ(lines.size(), 18u);
-        std::vector<std::array<std::string, 3>> shown;
-        for (const auto& [at, f] : lines) shown.push_back(f);
+    const bool pages[] = {false, true};
+    for (const bool stored : pages) {
+        SCOPED_TRACE(stored ? "stored page" : "current page");
+        const std::vector<std::array<std::string, 3>> shown = EnergyTableShown(y, stored);
+        ASSERT_EQ(shown.size(), 18u);
         const int d = decimalsOf(shown[11][2]);
         SCOPED_TRACE("at " + std::to_string(d) + " decimals");
         EXPECT_GE(d, 3);
